@@ -1,0 +1,246 @@
+// The edit-recalculate loop: every edit ends here. The controls that no
+// handler copies by itself go into the design, the accounting is asked in its
+// fixed order, every figure goes into its label and broken limits turn red.
+
+#include "designer/MainWindow.h"
+#include "designer/PageControl.h"
+
+#include "model/Global.h"
+#include "model/Utils.h"
+#include "model/Vehicle.h"
+#include "platform/Format.h"
+#include "platform/widgets/MessageDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+const QString VersionText = QStringLiteral("0.6.2\u00DF");
+
+void SetLabelStyle(QLabel* label, bool red, bool bold)
+{
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText,
+                     red ? QColor(Qt::red) : QApplication::palette(label).color(QPalette::WindowText));
+    label->setPalette(palette);
+}
+
+// A broken limit shows red and bold; otherwise the value alone is bold.
+void SetWarningColors(QLabel* caption, QLabel* value, bool bad)
+{
+    SetLabelStyle(caption, bad, bad);
+    SetLabelStyle(value, bad, true);
+}
+
+// The hand-weapon lists begin with a blank entry for no hand weapon.
+QString HandGunName(const QComboBox* list)
+{
+    return list->currentIndex() > 0 ? list->currentText() : QString();
+}
+
+// One crew seat from its equipment boxes; the component armor of the seat is
+// edited by its own rows and carried over from the design.
+TCrewType ReadSeat(bool seat, std::initializer_list<const QCheckBox*> boxes, const QComboBox* handGun,
+                   const TCrewType& current)
+{
+    const auto* box = boxes.begin();
+    TCrewType crew;
+    crew.Seat = seat;
+    crew.BodyArmor = box[0]->isChecked();
+    crew.ImprovedBodyArmor = box[1]->isChecked();
+    crew.ImpactArmor = box[2]->isChecked();
+    crew.GasMask = box[3]->isChecked();
+    crew.PFE = box[4]->isChecked();
+    crew.TC = box[5]->isChecked();
+    crew.ITC = box[6]->isChecked();
+    crew.HandGun = HandGunName(handGun);
+    crew.CA = current.CA;
+    crew.CA_FP = current.CA_FP;
+    return crew;
+}
+
+void ReadTireOptions(TTireType& tire, const QRadioButton* radial, const QRadioButton* offRoad,
+                     const QRadioButton* slicks, const QCheckBox* steelbelt, const QCheckBox* fireproof)
+{
+    tire.Radial = radial->isChecked();
+    tire.OffRoad = offRoad->isChecked();
+    tire.Racing = slicks->isChecked();
+    tire.Steelbelt = steelbelt->isChecked();
+    tire.Fireproof = fireproof->isChecked();
+}
+
+} // namespace
+
+void TfrmMain::RecalcVehicle(bool RebuildCA)
+{
+    pcArmor->setTabVisible(pcArmor->indexOf(tsCA), AllowCA);
+    if (GUILoading)
+        return;
+    QStringList scratch;
+    TVehicle& V = Vehicle();
+
+    TCEngineType& cell = V.PowerCellEngine;
+    cell.PC = cbPowerPlatinumCatalyst->isChecked();
+    cell.SC = cbPowerSuperconductors->isChecked();
+    cell.EPC = cbPowerExtraPowerCells->isChecked();
+    cell.ISC = edISC->value();
+
+    TGEngineType& gas = V.GasEngine;
+    gas.C = cbCarburetor->isChecked();
+    gas.MC = cbMultibarrelCarburetor->isChecked();
+    gas.TH = cbTubularHeaders->isChecked();
+    gas.BP = cbBlueprinting->isChecked();
+    gas.TC = cbTurboCharger->isChecked();
+    gas.VTC = cbVPTurboCharger->isChecked();
+    // A supercharger left ticked on an engine too small for it does not count.
+    gas.SC = cbSupercharger->isChecked() && cbSupercharger->isEnabled();
+    gas.NO = edN2O->value();
+
+    CrewBuffer[0] = ReadSeat(true,
+                             {cbDriverBodyArmor, cbDriverImprovedBodyArmor, cbDriverImpactArmor, cbDriverGasMask,
+                              cbDriverPFE, cbDriverTC, cbDriverITC},
+                             cbDriverHandgun, V.Crew[0]);
+    CrewBuffer[1] = ReadSeat(cbGunnerSeat->isChecked(),
+                             {cbGunnerBodyArmor, cbGunnerImprovedBodyArmor, cbGunnerImpactArmor, cbGunnerGasMask,
+                              cbGunnerPFE, cbGunnerTC, cbGunnerITC},
+                             cbGunnerHandgun, V.Crew[1]);
+    V.Crew = CrewBuffer;
+
+    V.GuardsFront = edTireFWheelguard->value();
+    V.GuardsRear = edTireRWheelguard->value();
+    V.HubsFront = edTireFWheelHub->value();
+    V.HubsRear = edTireRWheelHub->value();
+
+    ReadTireOptions(V.TiresFront, rbTiresFrontRadial, rbTiresFrontOffRoad, rbTiresFrontSlicks,
+                    chkTiresFrontSteelbelt, chkTiresFrontFireProof);
+    ReadTireOptions(V.TiresRear, rbTiresRearRadial, rbTiresRearOffRoad, rbTiresRearSlicks, chkTiresRearSteelbelt,
+                    chkTiresRearFireProof);
+
+    // The weapon placement message (CheckWeaponLoad) is shown here once the
+    // weapon rows are part of the window.
+
+    const int cost = V.GetCost(CostList);
+    lblCostVal->setText(Format(QStringLiteral("$ %d"), {cost}));
+    SetWarningColors(lblCost, lblCostVal, DivUse && cost > Div * 1000);
+
+    lblWeightVal->setText(Format(QStringLiteral("%d/%d"), {V.GetWeight(WeightList), V.MaxWeight}));
+    SetWarningColors(lblWeight, lblWeightVal, V.Weight > V.MaxWeight);
+
+    const QString cargo = V.GetCargoSpace() != 0 ? Format(QStringLiteral("+ %d"), {V.CargoSpace}) : QString();
+    lblSpaceVal->setText(Format(QStringLiteral("%d/%d %s"), {V.GetSpace(SpaceList), V.Body.Space, cargo}));
+    SetWarningColors(lblSpace, lblSpaceVal, V.SpaceLeft < 0);
+
+    lblHCVal->setText(Format(QStringLiteral("%d"), {V.GetHC()}));
+    lblMaxSpeedVal->setText(Format(QStringLiteral("%d"), {V.GetTopSpeed()}));
+    lblMaxReverseVal->setText(Format(QStringLiteral("%d"), {V.GetReverseSpeed()}));
+    lblMaxAccVal->setText(Format(QStringLiteral("%d"), {V.GetAcceleration()}));
+    SetWarningColors(lblMaxAcc, lblMaxAccVal, V.Acceleration == 0);
+    lblCruisingSpeedVal->setText(Format(QStringLiteral("%d"), {V.GetCruisingSpeed()}));
+    lblRangeVal->setText(Format(QStringLiteral("%d"), {V.GetRange()}));
+    const QString rangeHint = V.PowerCellEngine.Power > 0
+        ? QStringLiteral("Range at cruising speed (in miles)")
+        : Format(QStringLiteral("Range at cruising speed (in miles) -- MPG is %d"), {V.GasEngine.CurrentMPG});
+    lblRange->setToolTip(rangeHint);
+    lblRangeVal->setToolTip(rangeHint);
+
+    // Firepower and collisions are asked for here once the window shows them.
+
+    RebuildDescriptions();
+
+    lblTiresFrontDP->setText(Format(QStringLiteral("%d DP"), {V.GetTireDP(V.TiresFront)}));
+    lblTiresRearDP->setText(Format(QStringLiteral("%d DP"), {V.GetTireDP(V.TiresRear)}));
+    lblTiresFrontCost->setText(Format(QStringLiteral("$ %d"), {V.GetTireCost(V.TiresFront, scratch, true)}));
+    lblTiresRearCost->setText(Format(QStringLiteral("$ %d"), {V.GetTireCost(V.TiresRear, scratch, false)}));
+    // The tire weights, the armor sums and the weights for the next
+    // acceleration are shown here once the window shows them.
+
+    const int year = V.GetYear(YearList);
+    lblVehicleYearVal->setText(Format(QStringLiteral("%d"), {year}));
+    SetWarningColors(lblVehicleYear, lblVehicleYearVal, YearUse && year > Year);
+
+    if (V.PowerCellEngine.Power > 0) {
+        lblPowerCell->setText(Format(QStringLiteral("Power: %d"), {V.EffectivePower()}));
+        lblPowerGas->setText(QStringLiteral("- Power Cell Selected -"));
+    } else {
+        lblPowerGas->setText(Format(QStringLiteral("Power: %d"), {V.EffectivePower()}));
+        lblPowerCell->setText(QStringLiteral("- Gas Engine Selected -"));
+    }
+
+    // The test car takes the edited design here, and the top view and the
+    // layout plan are redrawn, once the game cars are part of the program.
+    ShowTitle();
+    // With RebuildCA the component-armor rows are rebuilt here once they are
+    // part of the window.
+    (void)RebuildCA;
+}
+
+void TfrmMain::RebuildDescriptions()
+{
+    // The official and the outsider description of the design are written
+    // into edRecordSheet and edOutsidersSheet here once their builders are
+    // part of the program.
+}
+
+void TfrmMain::ShowTitle()
+{
+    QString limits = DivUse ? Format(QStringLiteral("(Div %d)"), {Div}) : QString();
+    if (!FileName.isEmpty())
+        limits += QStringLiteral(" : ") + FileNameWithoutExt(FileName);
+    const int year = Vehicle().GetYear(YearList);
+    setWindowTitle(Format(QStringLiteral("Rigsmith %s for %d %s"), {VersionText, year, limits}));
+}
+
+void TfrmMain::ShowBreakdown(const QStringList& list)
+{
+    const QString text = list.join(QStringLiteral("\r\n"));
+    MessageDlg(text, mtInformation, mbOK, 0);
+    edDebug->setPlainText(text);
+}
+
+void TfrmMain::lblCostValClick()
+{
+    ShowBreakdown(CostList);
+}
+
+void TfrmMain::lblWeightValClick()
+{
+    ShowBreakdown(WeightList);
+}
+
+void TfrmMain::lblSpaceValClick()
+{
+    ShowBreakdown(SpaceList);
+}
+
+void TfrmMain::lblYearValClick()
+{
+    ShowBreakdown(YearList);
+}
+
+void TfrmMain::edTextNameChange()
+{
+    Vehicle().Name = edTextName->text();
+    RebuildDescriptions();
+}
+
+void TfrmMain::edTextDescriptionChange()
+{
+    Vehicle().Comment = edTextDescription->toPlainText();
+    RebuildDescriptions();
+}
+
+void TfrmMain::edTextAuthorChange()
+{
+    Vehicle().Author = edTextAuthor->text();
+    RebuildDescriptions();
+}
