@@ -92,9 +92,3 @@ void ChooseMemoWrap(QPlainTextEdit* memo, const QString& text)
     memo->setWordWrapMode(HoldsRunLongerThanALine(text) ? QTextOption::WrapAnywhere
                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
-
-void SetMemoText(QPlainTextEdit* memo, const QString& text)
-{
-    ChooseMemoWrap(memo, text);
-    memo->setPlainText(text);
-}

@@ -42,5 +42,3 @@ void ScrollMemoToEnd(QPlainTextEdit* memo);
 // (where word wrapping could not keep it whole anyway) wraps anywhere
 // instead; any other text wraps at word boundaries.
 void ChooseMemoWrap(QPlainTextEdit* memo, const QString& text);
-// The memo shows the text, its wrap chosen first.
-void SetMemoText(QPlainTextEdit* memo, const QString& text);
