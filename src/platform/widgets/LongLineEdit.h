@@ -14,6 +14,8 @@ class QFocusEvent;
 // whole.
 class TLongLineEdit : public QLineEdit
 {
+    Q_OBJECT
+
 public:
     TLongLineEdit();
 

@@ -15,6 +15,8 @@ class QMimeData;
 // between two pieces as over any place inside a line.
 class TPiecedMemo : public QPlainTextEdit
 {
+    Q_OBJECT
+
 public:
     using QPlainTextEdit::QPlainTextEdit;
 
