@@ -309,7 +309,8 @@ namespace {
 // box keeps in one piece: without blanks, in short words, in words as long as
 // a box still wraps at word boundaries, a long run then short words, and
 // characters beyond the basic plane across every place a long text is parted
-// (one before them shifts each pair across the place).
+// (one before them shifts each pair across the place), and characters the
+// toolkit's plain text does not give back as they were.
 QStringList LongTexts(QChar letter)
 {
     const QString emoji = QString::fromUtf8("\xF0\x9F\x9A\x97"); // a car, one surrogate pair
@@ -317,7 +318,12 @@ QStringList LongTexts(QChar letter)
             (QString(250, letter) + QLatin1Char(' ')).repeated(400),
             QString(999, letter) + QStringLiteral(" z").repeated(500),
             QString(letter) + emoji.repeated(20000), emoji.repeated(20000),
-            QString(4096, letter), QString(4097, letter)};
+            QString(4096, letter), QString(4097, letter),
+            // Characters the memos' toolkit takes for paragraph and line
+            // breaks, and a no-break space, which its plain text turns into
+            // a blank.
+            QString(5000, letter) + QChar::ParagraphSeparator + QChar(0xfdd0) + QString(5000, letter) +
+                QChar::LineSeparator + QChar(0xfdd1) + QChar::Nbsp + QString(letter)};
 }
 
 class LongTextsTest : public FileCommandsTest

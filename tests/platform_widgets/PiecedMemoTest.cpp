@@ -38,15 +38,6 @@ QStringList Texts()
     return texts;
 }
 
-// The text as the memo's lines hold it: every line end a "\n".
-QString WithLineFeeds(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text;
-}
-
 qsizetype LongestParagraph(const TPiecedMemo& memo)
 {
     qsizetype longest = 0;
@@ -56,8 +47,8 @@ qsizetype LongestParagraph(const TPiecedMemo& memo)
 }
 
 // Every text, alone and as lines between others ended each way, comes back
-// whole; no paragraph Qt lays out is longer than a piece; textChanged comes
-// once, with the text whole already.
+// whole, each line end as it was; no paragraph Qt lays out is longer than a
+// piece; textChanged comes once, with the text whole already.
 TEST(PiecedMemo, EveryTextComesBackWholeInParagraphsOfBoundedLength)
 {
     TPiecedMemo memo;
@@ -65,13 +56,15 @@ TEST(PiecedMemo, EveryTextComesBackWholeInParagraphsOfBoundedLength)
     QObject::connect(&memo, &QPlainTextEdit::textChanged, [&] { seen += memo.Text(); });
     for (const QString& line : Texts()) {
         for (const QString& text :
-             {line, QStringLiteral("top\r\n") + line + QStringLiteral("\nmiddle\r") + line + QChar::ParagraphSeparator + line,
+             {line,
+              QStringLiteral("top\r\n") + line + QStringLiteral("\nmiddle\r") + line + QChar::ParagraphSeparator + line +
+                  QChar(0xfdd0) + QStringLiteral("\r\r\n") + QChar(0xfdd1),
               line + QStringLiteral("\n\n") + line + QStringLiteral("\n")}) {
             SCOPED_TRACE(text.left(12).toStdString() + " " + std::to_string(text.size()));
             seen.clear();
             memo.SetText(text);
-            EXPECT_EQ(memo.Text(), WithLineFeeds(text));
-            EXPECT_EQ(seen, QStringList({WithLineFeeds(text)}));
+            EXPECT_EQ(memo.Text(), text);
+            EXPECT_EQ(seen, QStringList({text}));
             EXPECT_LE(LongestParagraph(memo), 4096);
             // Each piece of a line in words ends after a blank.
             if (text == line && line.startsWith(QLatin1String("word "))) {

@@ -11,22 +11,45 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
 
 // The longest piece: laid out in about a millisecond, and long enough that
 // the early end of a wrapped row where one piece gives way to the next is
-// rare. Qt marks no paragraph by itself, so a marked one is one of ours.
+// rare.
 constexpr qsizetype LongestPiece = 4096;
-constexpr int GoesOnWithLine = 1;
 
-// The characters at which Qt's plain text begins a new paragraph ("\r\n"
-// counts once): the memo's lines must be the paragraphs Qt makes.
-bool EndsALine(QChar c)
+// What ends a line of the text, as Qt's plain text begins a new paragraph
+// there ("\r\n" first, as Qt takes it for one). A paragraph's user state
+// tells what came before it: its index in this list, GoesOnWithLine for a
+// piece after the first of its line, and Qt's own -1 (that of a paragraph
+// the memo did not make, and of the first) for "\n".
+const QString LineEnds[] = {QStringLiteral("\n"),        QStringLiteral("\r\n"),     QStringLiteral("\r"),
+                            QString(QChar::ParagraphSeparator), QString(QChar(0xfdd0)), QString(QChar(0xfdd1))};
+constexpr int GoesOnWithLine = -2;
+
+// The index in LineEnds of the line end at the place, or -1.
+int LineEndAt(const QString& text, qsizetype at)
 {
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator ||
-           c == QChar(0xfdd0) || c == QChar(0xfdd1);
+    const QChar c = text.at(at);
+    if (c != QLatin1Char('\n') && c != QLatin1Char('\r') && c < QChar::ParagraphSeparator)
+        return -1;
+    for (int end = 0; end < int(std::size(LineEnds)); ++end) {
+        if (QStringView(text).mid(at).startsWith(LineEnds[end]))
+            return end;
+    }
+    return -1;
+}
+
+// What comes before a paragraph in the memo's text.
+QStringView Before(const QTextBlock& block)
+{
+    const int state = block.userState();
+    if (state == GoesOnWithLine)
+        return QStringView();
+    return state > 0 && state < int(std::size(LineEnds)) ? LineEnds[state] : LineEnds[0];
 }
 
 // Where the piece of a line starting at start ends, for a line going on to
@@ -58,39 +81,40 @@ void TPiecedMemo::SetText(const QString& text)
 {
     QString shown;
     shown.reserve(text.size() + text.size() / LongestPiece + 1);
-    // One entry for each paragraph: whether it goes on with the line before.
-    std::vector<bool> goesOn;
+    // For each paragraph, the user state that tells what comes before it.
+    std::vector<int> before;
     qsizetype lineStart = 0;
+    int lineEnd = 0;
     for (;;) {
-        qsizetype lineEnd = lineStart;
-        while (lineEnd < text.size() && !EndsALine(text.at(lineEnd)))
-            ++lineEnd;
+        qsizetype end = lineStart;
+        int nextEnd = -1;
+        while (end < text.size() && (nextEnd = LineEndAt(text, end)) < 0)
+            ++end;
         for (qsizetype start = lineStart;;) {
-            const qsizetype end = PieceEnd(text, start, lineEnd);
-            if (!goesOn.empty())
+            const qsizetype pieceEnd = PieceEnd(text, start, end);
+            if (!before.empty())
                 shown += QLatin1Char('\n');
-            goesOn.push_back(start != lineStart);
-            shown += QStringView(text).mid(start, end - start);
-            if (end == lineEnd)
+            before.push_back(start != lineStart ? GoesOnWithLine : lineEnd);
+            shown += QStringView(text).mid(start, pieceEnd - start);
+            if (pieceEnd == end)
                 break;
-            start = end;
+            start = pieceEnd;
         }
-        if (lineEnd == text.size())
+        if (end == text.size())
             break;
-        const bool crLf = text.at(lineEnd) == QLatin1Char('\r') && lineEnd + 1 < text.size() &&
-                          text.at(lineEnd + 1) == QLatin1Char('\n');
-        lineStart = lineEnd + (crLf ? 2 : 1);
+        lineEnd = nextEnd;
+        lineStart = end + LineEnds[nextEnd].size();
     }
 
     ChooseMemoWrap(this, text);
     {
-        // The text is not this memo's text until its pieces are marked.
+        // The text is not this memo's text until its paragraphs are marked.
         const QSignalBlocker quiet(this);
         setPlainText(shown);
         QTextBlock block = document()->begin();
-        for (const bool piece : goesOn) {
-            if (piece)
-                block.setUserState(GoesOnWithLine);
+        for (const int state : before) {
+            if (state != 0)
+                block.setUserState(state);
             block = block.next();
         }
     }
@@ -108,8 +132,8 @@ QString TPiecedMemo::TextBetween(int start, int end) const
     text.reserve(end - start);
     for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() <= end;
          block = block.next()) {
-        if (block.position() > start && !GoesOn(block))
-            text += QLatin1Char('\n');
+        if (block.position() > start)
+            text += Before(block);
         const int from = std::max(start - block.position(), 0);
         const int to = std::min(end - block.position(), block.length() - 1);
         text += QStringView(block.text()).mid(from, to - from);

@@ -11,8 +11,9 @@ class QMimeData;
 // megabytes takes seconds each time; this memo keeps each line of its text in
 // paragraphs of a bounded length, each piece after a line's first marked as
 // going on with that line. Its text, and what is copied or dragged out of it,
-// holds the lines whole, and the caret steps and deletes over the place
-// between two pieces as over any place inside a line.
+// holds the lines whole and each line end as it was given, and the caret
+// steps and deletes over the place between two pieces as over any place
+// inside a line.
 class TPiecedMemo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -21,10 +22,12 @@ public:
     using QPlainTextEdit::QPlainTextEdit;
 
     // Shows the text, its wrap chosen for it first (ChooseMemoWrap). A line
-    // ends at "\r\n", "\n", "\r" or a paragraph separator, as Qt reads them.
+    // ends where Qt's plain text begins a paragraph: at "\r\n", "\n", "\r",
+    // a paragraph separator or a frame mark.
     void SetText(const QString& text);
-    // The text shown, its lines whole and ended by "\n", as toPlainText()
-    // gives it for a text of short lines.
+    // The text as it was given, with what the user changed in it; a line the
+    // user began ends in "\n". For a text of short lines ended by "\n", what
+    // toPlainText() gives.
     QString Text() const;
 
 protected:
