@@ -33,8 +33,8 @@ constexpr int GoesOnWithLine = -2;
 // The index in LineEnds of the line end at the place, or -1.
 int LineEndAt(const QString& text, qsizetype at)
 {
-    const QChar c = text.at(at);
-    if (c != QLatin1Char('\n') && c != QLatin1Char('\r') && c < QChar::ParagraphSeparator)
+    const char16_t c = text.at(at).unicode();
+    if (c != u'\n' && c != u'\r' && c != QChar::ParagraphSeparator && c != 0xfdd0 && c != 0xfdd1)
         return -1;
     for (int end = 0; end < int(std::size(LineEnds)); ++end) {
         if (QStringView(text).mid(at).startsWith(LineEnds[end]))
