@@ -1,4 +1,5 @@
 #include "platform/widgets/LongLineEdit.h"
+#include "platform/widgets/WidgetUtils.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -56,8 +57,8 @@ TEST(LongLineEdit, TheWholeTextIsKeptOutOfFocusAndEditedWholeInFocus)
         edit.SetWholeText(text);
         EXPECT_EQ(edit.WholeText(), text);
         EXPECT_TRUE(text.startsWith(edit.text()));
-        EXPECT_GE(edit.text().size(), std::min<qsizetype>(text.size(), 4095));
-        EXPECT_LE(edit.text().size(), 4096);
+        EXPECT_GE(edit.text().size(), std::min<qsizetype>(text.size(), LongestShownStart - 1));
+        EXPECT_LE(edit.text().size(), LongestShownStart);
         EXPECT_FALSE(edit.text().endsWith(QChar(0xd83d))) << "a surrogate pair is parted";
         EXPECT_EQ(seen, edit.text() != before ? QStringList({text}) : QStringList());
 

@@ -1,16 +1,10 @@
 #include "platform/widgets/LongLineEdit.h"
 
+#include "platform/widgets/WidgetUtils.h"
+
 #include <QFocusEvent>
 
 #include <limits>
-
-namespace {
-
-// What the edit holds of a longer text out of focus: a line edit across the
-// widest screen shows fewer characters, and Qt lays these out at once.
-constexpr qsizetype LongestShownStart = 4096;
-
-} // namespace
 
 TLongLineEdit::TLongLineEdit()
 {
@@ -36,8 +30,7 @@ void TLongLineEdit::SetWholeText(const QString& text)
         setText(text);
     } else {
         Whole = text;
-        const bool splitsPair = text.at(LongestShownStart - 1).isHighSurrogate();
-        setText(text.left(LongestShownStart - (splitsPair ? 1 : 0)));
+        setText(ShownStart(text));
         setCursorPosition(0);
     }
     Showing = false;

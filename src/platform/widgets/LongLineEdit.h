@@ -8,10 +8,9 @@ class QFocusEvent;
 // A line edit for a text that may run to megabytes. Qt lays out a line
 // edit's whole text at every change and paint, and cuts it at 32,767
 // characters unless told otherwise. Out of focus, where the edit shows the
-// start of its text, it holds only the text's first characters, more than
-// any screen shows, and keeps the whole text aside; it takes the whole text
-// back as it gets the focus, so that the user edits and copies the text
-// whole.
+// start of its text, it holds only that start (ShownStart) and keeps the
+// whole text aside; it takes the whole text back as it gets the focus, so
+// that the user edits and copies the text whole.
 class TLongLineEdit : public QLineEdit
 {
     Q_OBJECT
