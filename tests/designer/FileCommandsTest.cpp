@@ -373,9 +373,9 @@ TEST_F(LongTextsTest, ALongDescriptionOpensWholeAndSavesBackByteForByte)
     }
 }
 
-// A long name and author open whole, whatever the edits show of them out of
-// focus, and Save writes the file back byte for byte; an edit that gets the
-// focus holds the whole text, and what the user types there is kept whole.
+// A long name and author open whole, whatever the edits hold of them, and
+// Save writes the file back byte for byte; once the user acts on an edit it
+// holds the whole text, and what the user types there is kept whole.
 TEST_F(LongTextsTest, ALongNameAndAuthorOpenWholeSaveBackByteForByteAndAreEditedWhole)
 {
     TfrmMain& window = StartShown();
@@ -400,8 +400,8 @@ TEST_F(LongTextsTest, ALongNameAndAuthorOpenWholeSaveBackByteForByteAndAreEdited
         EXPECT_TRUE(after == before);
 
         window.edTextName->setFocus(Qt::MouseFocusReason);
-        EXPECT_EQ(window.edTextName->text(), name);
         QTest::keyClick(window.edTextName, Qt::Key_End);
+        EXPECT_EQ(window.edTextName->text(), name);
         QTest::keyClicks(window.edTextName, QStringLiteral("!"));
         window.edTextAuthor->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(window.edTextAuthor, QStringLiteral("Ann"));

@@ -40,44 +40,61 @@ QStringList Texts()
             QStringLiteral("a b ").repeated(500000)};
 }
 
-// Out of focus the edit holds the start of a long text and gives the whole
-// one, also to a receiver of textChanged; in focus it holds the whole text,
-// which the user edits and copies whole.
-TEST(LongLineEdit, TheWholeTextIsKeptOutOfFocusAndEditedWholeInFocus)
+// Until the user acts on it the edit holds the start of a long text, also in
+// focus, and gives the whole one, also to a receiver of textChanged; a key
+// or a click gives it the whole text, which the user then copies and edits
+// whole; losing the focus, it holds the start again.
+TEST(LongLineEdit, TheWholeTextIsKeptAsideUntilTheUserActsOnItAndIsEditedWhole)
 {
     TTwoEdits edits;
     ASSERT_TRUE(edits.Active);
     TLongLineEdit& edit = *edits.First;
     QStringList seen;
     QObject::connect(&edit, &QLineEdit::textChanged, [&] { seen += edit.WholeText(); });
-    for (const QString& text : Texts()) {
-        SCOPED_TRACE(text.size());
-        seen.clear();
-        const QString before = edit.text();
-        edit.SetWholeText(text);
+    const auto holdsTheStart = [&edit](const QString& text) {
         EXPECT_EQ(edit.WholeText(), text);
         EXPECT_TRUE(text.startsWith(edit.text()));
         EXPECT_GE(edit.text().size(), std::min<qsizetype>(text.size(), LongestShownStart - 1));
         EXPECT_LE(edit.text().size(), LongestShownStart);
         EXPECT_FALSE(edit.text().endsWith(QChar(0xd83d))) << "a surrogate pair is parted";
-        EXPECT_EQ(seen, edit.text() != before ? QStringList({text}) : QStringList());
+    };
+    for (const bool focused : {false, true}) {
+        for (const QString& text : Texts()) {
+            SCOPED_TRACE(std::to_string(text.size()) + (focused ? " focused" : ""));
+            (focused ? edit : *edits.Second).setFocus(Qt::TabFocusReason);
+            seen.clear();
+            const QString before = edit.text();
+            edit.SetWholeText(text);
+            holdsTheStart(text);
+            EXPECT_EQ(seen, edit.text() != before ? QStringList({text}) : QStringList());
 
-        edit.setFocus(Qt::MouseFocusReason);
-        EXPECT_EQ(edit.text(), text);
-        edit.selectAll();
-        edit.copy();
-        EXPECT_EQ(QApplication::clipboard()->text(), text);
-        QTest::keyClick(&edit, Qt::Key_End);
-        QTest::keyClicks(&edit, QStringLiteral("!"));
-        edits.Second->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(edit.WholeText(), text + QLatin1Char('!'));
-        EXPECT_EQ(seen.back(), text + QLatin1Char('!'));
+            // Tab selects the whole text, which Ctrl+C copies.
+            edits.Second->setFocus(Qt::TabFocusReason);
+            edit.setFocus(Qt::TabFocusReason);
+            holdsTheStart(text);
+            QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+            if (!text.isEmpty()) {
+                EXPECT_EQ(QApplication::clipboard()->text(), text);
+            }
+            EXPECT_EQ(edit.text(), text);
+            QTest::keyClick(&edit, Qt::Key_End);
+            QTest::keyClicks(&edit, QStringLiteral("!"));
+            edits.Second->setFocus(Qt::TabFocusReason);
+            holdsTheStart(text + QLatin1Char('!'));
+            EXPECT_EQ(seen.back(), text + QLatin1Char('!'));
 
-        // Tab selects the whole text, and typing replaces it whole.
-        edit.setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(&edit, QStringLiteral("New"));
-        edits.Second->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(edit.WholeText(), QStringLiteral("New"));
+            // A click places the caret in the start as shown; typing goes there.
+            QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(edit.width() / 3, edit.height() / 2));
+            const int caret = edit.cursorPosition();
+            QTest::keyClicks(&edit, QStringLiteral("Z"));
+            EXPECT_EQ(edit.WholeText(), QString(text + QLatin1Char('!')).insert(caret, QLatin1Char('Z')));
+
+            // Tab selects the whole text, and typing replaces it whole.
+            edits.Second->setFocus(Qt::TabFocusReason);
+            edit.setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(&edit, QStringLiteral("New"));
+            EXPECT_EQ(edit.WholeText(), QStringLiteral("New"));
+        }
     }
 }
 

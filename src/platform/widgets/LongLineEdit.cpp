@@ -2,7 +2,12 @@
 
 #include "platform/widgets/WidgetUtils.h"
 
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <limits>
 
@@ -25,31 +30,62 @@ QString TLongLineEdit::WholeText() const
 void TLongLineEdit::SetWholeText(const QString& text)
 {
     Showing = true;
-    if (hasFocus() || text.size() <= LongestShownStart) {
-        Whole.clear();
-        setText(text);
-    } else {
-        Whole = text;
-        setText(ShownStart(text));
+    const QString start = ShownStart(text);
+    Whole = start.size() < text.size() ? text : QString();
+    setText(start);
+    if (!Whole.isNull())
         setCursorPosition(0);
-    }
     Showing = false;
 }
 
-void TLongLineEdit::focusInEvent(QFocusEvent* event)
+void TLongLineEdit::TakeWholeText()
 {
-    if (!Whole.isNull()) {
-        // The caret stays where it was in the text's start, and with it
-        // what the edit shows; a click then places it as the user saw.
-        const int caret = cursorPosition();
-        Showing = true;
-        const QString whole = Whole;
-        Whole.clear();
-        setText(whole);
+    if (Whole.isNull())
+        return;
+    const bool all = selectionLength() == text().size() && !text().isEmpty();
+    const int caret = cursorPosition();
+    const int anchor = hasSelectedText() && selectionStart() == caret ? selectionEnd() : selectionStart();
+    Showing = true;
+    const QString whole = Whole;
+    Whole.clear();
+    setText(whole);
+    Showing = false;
+    if (all)
+        selectAll();
+    else if (anchor >= 0 && anchor != caret)
+        setSelection(anchor, caret - anchor);
+    else
         setCursorPosition(caret);
-        Showing = false;
-    }
-    QLineEdit::focusInEvent(event);
+}
+
+void TLongLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    TakeWholeText();
+    QLineEdit::keyPressEvent(event);
+}
+
+void TLongLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    TakeWholeText();
+    QLineEdit::mousePressEvent(event);
+}
+
+void TLongLineEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    TakeWholeText();
+    QLineEdit::contextMenuEvent(event);
+}
+
+void TLongLineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    TakeWholeText();
+    QLineEdit::inputMethodEvent(event);
+}
+
+void TLongLineEdit::dropEvent(QDropEvent* event)
+{
+    TakeWholeText();
+    QLineEdit::dropEvent(event);
 }
 
 void TLongLineEdit::focusOutEvent(QFocusEvent* event)
@@ -58,5 +94,5 @@ void TLongLineEdit::focusOutEvent(QFocusEvent* event)
     // A context menu and another window take the focus for a while only;
     // the edit keeps its whole text and selection for the user's return.
     if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
-        SetWholeText(text());
+        SetWholeText(WholeText());
 }
