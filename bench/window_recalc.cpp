@@ -187,9 +187,26 @@ void BM_OpenDesignRows(benchmark::State& state)
 // design's name.
 enum TLongText { ltDescriptionWithoutBlanks, ltDescriptionInWords, ltDescriptionInLongWords, ltName };
 
+// The text of that kind and length, filled with the letter.
+QString LongText(TLongText kind, qsizetype length, QChar letter)
+{
+    switch (kind) {
+    case ltDescriptionWithoutBlanks:
+    case ltName:
+        return QString(length, letter);
+    case ltDescriptionInWords:
+        return (QString(4, letter) + QLatin1Char(' ')).repeated(length / 5);
+    case ltDescriptionInLongWords:
+        return (QString(250, letter) + QLatin1Char(' ')).repeated(length / 251);
+    }
+    return QString();
+}
+
 // Opening, in the shown window, a design whose text of state.range(1) kind
 // is state.range(0) characters long: the file read, the window loaded and
-// recalculated, the events it left (the text laid out and painted).
+// recalculated, the events it left (the text laid out and painted). Two such
+// designs, their texts of different letters, are opened in turn, so that
+// each open shows a text other than the one shown before.
 void BM_OpenLongText(benchmark::State& state)
 {
     TBenchWindow bench;
@@ -199,28 +216,20 @@ void BM_OpenLongText(benchmark::State& state)
     }
     bench.Window->show();
     const auto length = static_cast<qsizetype>(state.range(0));
+    const auto kind = static_cast<TLongText>(state.range(1));
     TVehicle& design = bench.Window->Vehicle();
-    switch (static_cast<TLongText>(state.range(1))) {
-    case ltDescriptionWithoutBlanks:
-        design.Comment = QStringLiteral("x").repeated(length);
-        break;
-    case ltDescriptionInWords:
-        design.Comment = QStringLiteral("word ").repeated(length / 5);
-        break;
-    case ltDescriptionInLongWords:
-        design.Comment = (QStringLiteral("x").repeated(250) + QLatin1Char(' ')).repeated(length / 251);
-        break;
-    case ltName:
-        design.Name = QStringLiteral("N").repeated(length);
-        break;
+    QStringList files;
+    for (const QChar letter : {QLatin1Char('x'), QLatin1Char('y')}) {
+        (kind == ltName ? design.Name : design.Comment) = LongText(kind, length, letter);
+        files += bench.ExecutableFolder.filePath(QStringLiteral("Long_%1.vx").arg(letter));
+        if (!design.Save(files.back())) {
+            state.SkipWithError("the design could not be saved");
+            return;
+        }
     }
-    const QString file = bench.ExecutableFolder.filePath(QStringLiteral("Long.vx"));
-    if (!design.Save(file)) {
-        state.SkipWithError("the design could not be saved");
-        return;
-    }
+    qsizetype opened = 0;
     for (auto _ : state) {
-        if (bench.Window->FileLoad(file, false) != TfrmMain::TFileLoad::Opened) {
+        if (bench.Window->FileLoad(files.at(opened++ % 2), false) != TfrmMain::TFileLoad::Opened) {
             state.SkipWithError("the design did not open");
             break;
         }

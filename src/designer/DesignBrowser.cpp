@@ -7,6 +7,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
 #include "platform/ProfileFile.h"
+#include "platform/widgets/WidgetUtils.h"
 
 #include <QDir>
 #include <QEvent>
@@ -48,6 +49,16 @@ public:
 private:
     const TfrmLoad& FForm;
 };
+
+// Where a row keeps the whole text of a column whose cell shows its start.
+constexpr int WholeTextRole = Qt::UserRole;
+
+// What a row sorts by in a column: its whole text.
+QString SortText(const QTreeWidgetItem* row, int column)
+{
+    const QVariant whole = row->data(column, WholeTextRole);
+    return whole.isValid() ? whole.toString() : row->text(column);
+}
 
 // A number column's value for sorting: "?" and anything unreadable count as 0.
 int PreviewNumber(const QString& text)
@@ -191,10 +202,13 @@ void TfrmLoad::ReadDirectory(const QString& Dir)
             TCarData data;
             GetVehicleData(folder.filePath(name), data);
             auto* row = new TVehicleRow(*this);
-            row->setText(0, data.Name);
-            row->setText(1, data.Author);
-            row->setText(2, data.BodyType);
-            int column = 3;
+            // A cell shows one line of its text from the start, so it holds
+            // only that start of a long text.
+            int column = 0;
+            for (const QString& text : {data.Name, data.Author, data.BodyType}) {
+                row->setText(column, ShownStart(text));
+                row->setData(column++, WholeTextRole, text);
+            }
             for (int value : {data.Year, data.Cost, data.Weight, data.HC, data.MaxSpeed, data.MaxAcc, data.Range})
                 row->setText(column++, PreviewIntToStr(value));
             row->setText(FileColumn, name);
@@ -287,8 +301,8 @@ int TfrmLoad::lvVehiclesCompare(const QTreeWidgetItem* Item1, const QTreeWidgetI
     const int sign = SortDescending ? -1 : 1;
     // A sort column from the settings file that is no column sorts by name.
     const int sub = SortColumn >= -1 && SortColumn < FileColumn ? SortColumn : -1;
-    const QString text1 = Item1->text(sub + 1);
-    const QString text2 = Item2->text(sub + 1);
+    const QString text1 = SortText(Item1, sub + 1);
+    const QString text2 = SortText(Item2, sub + 1);
     int order = 0;
     if (sub >= 2 && sub <= 8) {
         const int value1 = PreviewNumber(text1);

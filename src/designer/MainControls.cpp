@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <limits>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -198,9 +197,9 @@ QLabel* Value(const QString& name)
     return Named(new QLabel, name);
 }
 
-QPlainTextEdit* Memo(const char* name)
+TPiecedMemo* Memo(const char* name)
 {
-    auto* memo = Named(new QPlainTextEdit, name);
+    auto* memo = Named(new TPiecedMemo, name);
     memo->setReadOnly(true);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     return memo;
@@ -469,12 +468,8 @@ void TfrmMain::BuildControls()
         auto* grid = new QGridLayout(gbText);
         grid->setContentsMargins(4, 2, 4, 4);
         grid->setSpacing(2);
-        edTextName = Named(new QLineEdit, "edTextName");
-        edTextAuthor = Named(new QLineEdit, "edTextAuthor");
-        // A line edit cuts its text at 32,767 characters by default, and the
-        // design would take the cut text back from it.
-        for (QLineEdit* edit : {edTextName, edTextAuthor})
-            edit->setMaxLength(std::numeric_limits<int>::max());
+        edTextName = Named(new TLongLineEdit, "edTextName");
+        edTextAuthor = Named(new TLongLineEdit, "edTextAuthor");
         edTextDescription = Named(new TOneLineMemo, "edTextDescription");
         grid->addWidget(new QLabel(QStringLiteral("Name:")), 0, 0);
         grid->addWidget(edTextName, 0, 1);

@@ -277,9 +277,9 @@ void TfrmMain::ShowDesign()
         }
         ShowEquipment();
 
-        edTextName->setText(V.Name);
-        edTextAuthor->setText(V.Author);
-        SetMemoText(edTextDescription, V.Comment);
+        edTextName->SetWholeText(V.Name);
+        edTextAuthor->SetWholeText(V.Author);
+        edTextDescription->SetText(V.Comment);
 
         QCoreApplication::processEvents();
     }

@@ -253,11 +253,11 @@ namespace {
 
 // The memo's lines are the text's lines. A memo that shows them already is
 // not laid out again, which for a long text costs more than building it.
-void ShowLines(QPlainTextEdit* memo, const QString& text)
+void ShowLines(TPiecedMemo* memo, const QString& text)
 {
     const QString lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (memo->toPlainText() != lines)
-        SetMemoText(memo, lines);
+    if (memo->Text() != lines)
+        memo->SetText(lines);
 }
 
 } // namespace
@@ -274,7 +274,7 @@ void TfrmMain::RebuildDescriptions()
     OfficialDescription(V, true, official);
     ShowLines(edRecordSheet, official);
     // A failure while building keeps the text shown before.
-    QString outsider = edOutsidersSheet->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
+    QString outsider = edOutsidersSheet->Text().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
     OutsiderDescription(V, outsider);
     ShowLines(edOutsidersSheet, outsider);
 }
@@ -317,19 +317,19 @@ void TfrmMain::lblYearValClick()
 
 void TfrmMain::edTextNameChange()
 {
-    Vehicle().Name = edTextName->text();
+    Vehicle().Name = edTextName->WholeText();
     RebuildDescriptions();
 }
 
 void TfrmMain::edTextDescriptionChange()
 {
-    Vehicle().Comment = edTextDescription->toPlainText();
+    Vehicle().Comment = edTextDescription->Text();
     ChooseMemoWrap(edTextDescription, Vehicle().Comment);
     RebuildDescriptions();
 }
 
 void TfrmMain::edTextAuthorChange()
 {
-    Vehicle().Author = edTextAuthor->text();
+    Vehicle().Author = edTextAuthor->WholeText();
     RebuildDescriptions();
 }

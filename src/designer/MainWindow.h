@@ -1,11 +1,14 @@
 #pragma once
 
 #include "designer/FileDialog.h"
+#include "designer/OneLineMemo.h"
 #include "designer/RowScrollBox.h"
 #include "designer/RunTimeRows.h"
 #include "import/ImportTarget.h"
 #include "model/Enums.h"
 #include "platform/gui/Bitmap32.h"
+#include "platform/widgets/LongLineEdit.h"
+#include "platform/widgets/PiecedMemo.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -274,14 +277,14 @@ public:
     QLabel* lblDamageRamModVal = nullptr;
     QLabel* lblDamageRamCruiseVal = nullptr;
     QLabel* lblDamageRamMaxVal = nullptr;
-    QPlainTextEdit* edRecordSheet = nullptr;
-    QPlainTextEdit* edOutsidersSheet = nullptr;
+    TPiecedMemo* edRecordSheet = nullptr;
+    TPiecedMemo* edOutsidersSheet = nullptr;
     QPlainTextEdit* edDebug = nullptr;
 
     QGroupBox* gbText = nullptr;
-    QLineEdit* edTextName = nullptr;
-    QLineEdit* edTextAuthor = nullptr;
-    QPlainTextEdit* edTextDescription = nullptr;
+    TLongLineEdit* edTextName = nullptr;
+    TLongLineEdit* edTextAuthor = nullptr;
+    TOneLineMemo* edTextDescription = nullptr;
 
     QGroupBox* gbBody = nullptr;
     TPageControl* pcBody = nullptr;

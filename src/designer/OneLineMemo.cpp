@@ -9,7 +9,7 @@ void TOneLineMemo::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    TPiecedMemo::keyPressEvent(event);
 }
 
 void TOneLineMemo::insertFromMimeData(const QMimeData* source)

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "platform/widgets/PiecedMemo.h"
 
 // A memo whose text stays on one line, as the design file keeps the
 // description: Enter is ignored and pasted line breaks become blanks.
-class TOneLineMemo : public QPlainTextEdit
+class TOneLineMemo : public TPiecedMemo
 {
     Q_OBJECT
 
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    using TPiecedMemo::TPiecedMemo;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 #include "DesignerWindow.h"
 #include "ModalAnswers.h"
+#include "platform/widgets/WidgetUtils.h"
 
 #include "model/Global.h"
 #include "model/Vehicle.h"
@@ -251,6 +252,58 @@ TEST_F(DesignBrowserTest, HeaderClicksSortAscendingThenDescendingByNumbersOrByCa
         EXPECT_EQ(Column(frmLoad->lvVehicles, 0), c.Order);
         frmLoad->hide();
     }
+}
+
+// A name, author or body type of megabytes shows its start in its cell, a
+// row showing one line of it; the rows sort by the whole texts, and the
+// chosen design opens whole.
+TEST_F(DesignBrowserTest, LongTextsShowTheirStartSortWholeAndTheChosenDesignOpensWhole)
+{
+    TfrmMain& window = Start();
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x9A\x97");
+    // Alike far beyond what a cell holds, the last letter tells them apart.
+    const QString common = QLatin1Char('L') + emoji.repeated(300000);
+    const struct {
+        const char* File;
+        QString Text;
+    } designs[] = {{"long_b.vx", common + QLatin1Char('b')}, {"long_a.vx", common + QLatin1Char('a')}};
+    QDir().mkpath(Path(QStringLiteral("Long")));
+    for (const auto& design : designs) {
+        TVehicle saved = window.Vehicle();
+        saved.Name = design.Text;
+        saved.Author = design.Text;
+        ASSERT_TRUE(saved.Save(Path(QStringLiteral("Long/") + QLatin1String(design.File))));
+    }
+    WriteFile(QStringLiteral("LongBody/body.vx"), "[Text]\r\nName=Body\r\n[Body]\r\nBodyType=" + common.toUtf8() + "\r\n");
+    User.Browse = [&](TfrmLoad& browser) {
+        browser.SetPath(Path(QStringLiteral("LongBody")));
+        ASSERT_EQ(browser.lvVehicles->topLevelItemCount(), 1);
+        EXPECT_EQ(browser.lvVehicles->topLevelItem(0)->text(2), common.left(LongestShownStart - 1));
+        browser.grab();
+
+        browser.SetPath(Path(QStringLiteral("Long")));
+        QTreeWidget* list = browser.lvVehicles;
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        // Sorted by name, then by author, twice each.
+        for (const int column : {-1, 0, 1, 1}) {
+            SCOPED_TRACE(column);
+            if (column >= 0)
+                emit list->header()->sectionClicked(column);
+            EXPECT_EQ(Column(list, FileColumn), browser.SortDescending ? QStringList({"long_b.vx", "long_a.vx"})
+                                                                       : QStringList({"long_a.vx", "long_b.vx"}));
+        }
+        QTreeWidgetItem* row = RowOf(list, QStringLiteral("long_a.vx"));
+        ASSERT_NE(row, nullptr);
+        for (const int column : {0, 1})
+            EXPECT_EQ(row->text(column), common.left(LongestShownStart - 1)) << column;
+        browser.grab();
+        list->setCurrentItem(row);
+        browser.btnOK->click();
+    };
+    window.acLoad->trigger();
+    EXPECT_EQ(User.Browse, nullptr);
+    EXPECT_EQ(window.Vehicle().Name, designs[1].Text);
+    EXPECT_EQ(window.Vehicle().Author, designs[1].Text);
 }
 
 TEST_F(DesignBrowserTest, TheSortStateComesFromTheSettingsButTheFirstClickSortsAscending)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace {
 
@@ -304,43 +305,117 @@ TEST_F(FileCommandsTest, TheSaveDialogStartsInDesignsWithTheSuggestedName)
 
 namespace {
 
-// A long description, with or without blanks, opens whole: the description
-// box and the record sheet's text hold every character of it.
-TEST_F(FileCommandsTest, ALongDescriptionOpensWhole)
+// Texts of each kind the window lays out its own way, each longer than its
+// box keeps in one piece: without blanks, in short words, in words as long as
+// a box still wraps at word boundaries, a long run then short words, and
+// characters beyond the basic plane across every place a long text is parted
+// (one before them shifts each pair across the place), and characters the
+// toolkit's plain text does not give back as they were.
+QStringList LongTexts(QChar letter)
 {
-    TfrmMain& window = Start();
-    window.show();
-    for (const QString& text : {QStringLiteral("x").repeated(100000), QStringLiteral("word ").repeated(20000) + "end",
-                                QStringLiteral("y").repeated(999) + QStringLiteral(" z").repeated(500)}) {
-        window.Vehicle().Comment = text;
-        ASSERT_TRUE(window.Vehicle().Save(Design("Long.vx")));
-        ASSERT_EQ(window.FileLoad(Design("Long.vx"), false), TfrmMain::TFileLoad::Opened);
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x9A\x97"); // a car, one surrogate pair
+    return {QString(100000, letter), (QString(4, letter) + QLatin1Char(' ')).repeated(20000) + QStringLiteral("end"),
+            (QString(250, letter) + QLatin1Char(' ')).repeated(400),
+            QString(999, letter) + QStringLiteral(" z").repeated(500),
+            QString(letter) + emoji.repeated(20000), emoji.repeated(20000),
+            QString(4096, letter), QString(4097, letter),
+            // Characters the memos' toolkit takes for paragraph and line
+            // breaks, and a no-break space, which its plain text turns into
+            // a blank.
+            QString(5000, letter) + QChar::ParagraphSeparator + QChar(0xfdd0) + QString(5000, letter) +
+                QChar::LineSeparator + QChar(0xfdd1) + QChar::Nbsp + QString(letter)};
+}
+
+class LongTextsTest : public FileCommandsTest
+{
+protected:
+    // The window started, shown and active, saving without a message.
+    TfrmMain& StartShown()
+    {
+        WriteSettings("[Options]\r\nConfirmSave=0\r\n");
+        TfrmMain& window = Start();
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        return window;
+    }
+
+    // The design as it is saved into Long.vx, that file opened by the window
+    // and saved again by its Save command: the file's bytes after.
+    QByteArray OpenAndSaveBack(TfrmMain& window, const TVehicle& design, QByteArray& before)
+    {
+        TVehicle saved = design;
+        EXPECT_TRUE(saved.Save(Design("Long.vx")));
+        before = Content(Design("Long.vx"));
+        EXPECT_EQ(window.FileLoad(Design("Long.vx"), false), TfrmMain::TFileLoad::Opened);
         QCoreApplication::processEvents();
+        window.acSave->trigger();
+        return Content(Design("Long.vx"));
+    }
+};
+
+// A long description opens whole: the description box and the record
+// sheet's text hold every character of it, and Save writes the file back
+// byte for byte.
+TEST_F(LongTextsTest, ALongDescriptionOpensWholeAndSavesBackByteForByte)
+{
+    TfrmMain& window = StartShown();
+    for (const QString& text : LongTexts(QLatin1Char('x'))) {
+        SCOPED_TRACE(text.left(8).toStdString() + " " + std::to_string(text.size()));
+        TVehicle design = window.Vehicle();
+        design.Comment = text;
+        QByteArray before;
+        const QByteArray after = OpenAndSaveBack(window, design, before);
         EXPECT_EQ(window.Vehicle().Comment, text);
-        EXPECT_EQ(window.edTextDescription->toPlainText(), text);
-        EXPECT_TRUE(window.edRecordSheet->toPlainText().contains(QLatin1Char('\n') + text + QLatin1Char('\n')));
+        EXPECT_EQ(window.edTextDescription->Text(), text);
+        EXPECT_TRUE(window.edRecordSheet->Text().contains(QLatin1Char('\n') + text + QLatin1Char('\n')));
+        EXPECT_TRUE(after == before);
     }
 }
 
-} // namespace
-
-namespace {
-
-// A name and an author longer than a line edit takes by default open whole.
-TEST_F(FileCommandsTest, ALongNameAndAuthorOpenWhole)
+// A long name and author open whole, whatever the edits hold of them, and
+// Save writes the file back byte for byte; once the user acts on an edit it
+// holds the whole text, and what the user types there is kept whole.
+TEST_F(LongTextsTest, ALongNameAndAuthorOpenWholeSaveBackByteForByteAndAreEditedWhole)
 {
-    TfrmMain& window = Start();
-    const QString name = QStringLiteral("N").repeated(40000);
-    const QString author = QStringLiteral("a b ").repeated(10000);
-    window.Vehicle().Name = name;
-    window.Vehicle().Author = author;
-    ASSERT_TRUE(window.Vehicle().Save(Design("Long.vx")));
-    window.acNew->trigger();
-    ASSERT_EQ(window.FileLoad(Design("Long.vx"), false), TfrmMain::TFileLoad::Opened);
-    EXPECT_EQ(window.Vehicle().Name, name);
-    EXPECT_EQ(window.edTextName->text(), name);
-    EXPECT_EQ(window.Vehicle().Author, author);
-    EXPECT_EQ(window.edTextAuthor->text(), author);
+    TfrmMain& window = StartShown();
+    const QStringList names = LongTexts(QLatin1Char('N'));
+    const QStringList authors = LongTexts(QLatin1Char('a'));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& name = names.at(i);
+        const QString& author = authors.at(authors.size() - 1 - i);
+        SCOPED_TRACE(name.left(8).toStdString() + " " + std::to_string(name.size()));
+        TVehicle design = window.Vehicle();
+        design.Name = name;
+        design.Author = author;
+        QByteArray before;
+        const QByteArray after = OpenAndSaveBack(window, design, before);
+        EXPECT_EQ(window.Vehicle().Name, name);
+        EXPECT_EQ(window.edTextName->WholeText(), name);
+        EXPECT_TRUE(name.startsWith(window.edTextName->text()));
+        EXPECT_EQ(window.Vehicle().Author, author);
+        EXPECT_EQ(window.edTextAuthor->WholeText(), author);
+        EXPECT_TRUE(window.edRecordSheet->Text().startsWith(name + QStringLiteral(", designed by ") + author + '\n'));
+        EXPECT_TRUE(window.edOutsidersSheet->Text().startsWith(name + QStringLiteral(", designed by ") + author + '\n'));
+        EXPECT_TRUE(after == before);
+
+        window.edTextName->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(window.edTextName, Qt::Key_End);
+        EXPECT_EQ(window.edTextName->text(), name);
+        QTest::keyClicks(window.edTextName, QStringLiteral("!"));
+        window.edTextAuthor->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(window.edTextAuthor, QStringLiteral("Ann"));
+        window.edTextName->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(window.edTextName, Qt::Key_Home);
+        QTest::keyClicks(window.edTextName, QStringLiteral("The "));
+        window.edTextDescription->setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(window.Vehicle().Name, QStringLiteral("The ") + name + QStringLiteral("!"));
+        EXPECT_EQ(window.edTextName->WholeText(), window.Vehicle().Name);
+        EXPECT_EQ(window.Vehicle().Author, QStringLiteral("Ann"));
+        window.acSave->trigger();
+        EXPECT_TRUE(Content(Design("Long.vx"))
+                        .contains("\nName=" + (QStringLiteral("The ") + name + QStringLiteral("!")).toUtf8() + "\r\n"));
+    }
 }
 
 } // namespace

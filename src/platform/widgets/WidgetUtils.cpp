@@ -87,14 +87,15 @@ void ScrollMemoToEnd(QPlainTextEdit* memo)
     ScrollMemoTo(memo, QTextCursor::End);
 }
 
+QString ShownStart(const QString& text)
+{
+    if (text.size() <= LongestShownStart)
+        return text;
+    return text.left(LongestShownStart - (text.at(LongestShownStart - 1).isHighSurrogate() ? 1 : 0));
+}
+
 void ChooseMemoWrap(QPlainTextEdit* memo, const QString& text)
 {
     memo->setWordWrapMode(HoldsRunLongerThanALine(text) ? QTextOption::WrapAnywhere
                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
-}
-
-void SetMemoText(QPlainTextEdit* memo, const QString& text)
-{
-    ChooseMemoWrap(memo, text);
-    memo->setPlainText(text);
 }

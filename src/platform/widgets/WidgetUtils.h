@@ -42,5 +42,10 @@ void ScrollMemoToEnd(QPlainTextEdit* memo);
 // (where word wrapping could not keep it whole anyway) wraps anywhere
 // instead; any other text wraps at word boundaries.
 void ChooseMemoWrap(QPlainTextEdit* memo, const QString& text);
-// The memo shows the text, its wrap chosen first.
-void SetMemoText(QPlainTextEdit* memo, const QString& text);
+
+// What a control that shows one line of a text from the start holds of it:
+// Qt lays out a control's whole text at every change and paint, a second or
+// more for a text of megabytes. A line across the widest screen shows fewer
+// than LongestShownStart characters; a pair of surrogates is never parted.
+constexpr qsizetype LongestShownStart = 4096;
+QString ShownStart(const QString& text);
