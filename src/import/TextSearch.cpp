@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <numeric>
+#include <utility>
 
 namespace {
 
@@ -23,9 +25,16 @@ QChar At(const QString& S, int I)
     return I >= 1 && I <= S.size() ? S[I - 1] : QChar();
 }
 
+// The sets are a few characters long: comparing in place is quicker than a
+// search call for every character scanned.
 bool In(QChar C, const QString& Set)
 {
-    return !C.isNull() && Set.contains(C);
+    if (C.isNull())
+        return false;
+    for (const QChar Member : Set)
+        if (Member == C)
+            return true;
+    return false;
 }
 
 bool IsDigit(QChar C)
@@ -56,11 +65,13 @@ QChar UpperAscii(QChar C)
 QString AnsiUpper(const QString& S)
 {
     // A text without small letters is shared, not copied.
-    if (std::none_of(S.cbegin(), S.cend(), [](QChar C) { return UpperAscii(C) != C; }))
+    const auto FirstSmall = std::find_if(S.cbegin(), S.cend(), [](QChar C) { return UpperAscii(C) != C; });
+    if (FirstSmall == S.cend())
         return S;
     QString Result = S;
-    for (QChar& C : Result)
-        C = UpperAscii(C);
+    QChar* const Text = Result.data();
+    for (qsizetype I = FirstSmall - S.cbegin(); I < Result.size(); ++I)
+        Text[I] = UpperAscii(Text[I]);
     return Result;
 }
 
@@ -73,7 +84,19 @@ int Pos(const QString& Sub, const QString& S)
 
 namespace {
 
+QChar LowerAscii(QChar C)
+{
+    return C >= QLatin1Char('A') && C <= QLatin1Char('Z') ? QChar(C.unicode() + ('a' - 'A')) : C;
+}
 
+// Whether Sub stands in S at I, ignoring the case of ASCII letters.
+bool MatchesAt(QStringView S, qsizetype I, QStringView Sub)
+{
+    for (qsizetype J = 0; J < Sub.size(); ++J)
+        if (UpperAscii(S[I + J]) != UpperAscii(Sub[J]))
+            return false;
+    return true;
+}
 
 // The 0-based index of Sub in S at or after From, ignoring the case of ASCII
 // letters; -1 when absent. It copies nothing: the recognisers search every
@@ -83,16 +106,17 @@ qsizetype IndexOfText(QStringView S, QStringView Sub, qsizetype From = 0)
     const qsizetype N = Sub.size();
     if (N == 0)
         return -1;
-    const QChar First = UpperAscii(Sub[0]);
-    for (qsizetype I = qMax<qsizetype>(From, 0); I + N <= S.size(); ++I) {
-        if (UpperAscii(S[I]) != First)
-            continue;
-        qsizetype J = 1;
-        while (J < N && UpperAscii(S[I + J]) == UpperAscii(Sub[J]))
-            ++J;
-        if (J == N)
+    // The first character is looked for in both cases at once: an ASCII
+    // letter with its lower-case bit set is its small letter, whichever
+    // case it had, and nothing else comes to that.
+    const char16_t First = Sub[0].unicode();
+    const bool Letter = UpperAscii(Sub[0]) != LowerAscii(Sub[0]);
+    const char16_t CaseBit = Letter ? 0x20 : 0;
+    const char16_t Wanted = First | CaseBit;
+    const char16_t* const Text = S.utf16();
+    for (qsizetype I = qMax<qsizetype>(From, 0); I + N <= S.size(); ++I)
+        if ((Text[I] | CaseBit) == Wanted && MatchesAt(S, I, Sub))
             return I;
-    }
     return -1;
 }
 
@@ -114,17 +138,17 @@ QString Copy(const QString& S, int Index, int Count)
 
 QString ReplaceText(const QString& S, const QString& From, const QString& To)
 {
-    if (From.isEmpty())
+    qsizetype P = IndexOfText(S, From);
+    // A text without the keyword is shared, not copied.
+    if (P < 0)
         return S;
-    const QString U = AnsiUpper(S);
-    const QString Key = AnsiUpper(From);
     QString Result;
     Result.reserve(S.size());
     qsizetype Start = 0;
-    for (qsizetype P = U.indexOf(Key); P >= 0; P = U.indexOf(Key, Start)) {
+    for (; P >= 0; P = IndexOfText(S, From, Start)) {
         Result += QStringView(S).mid(Start, P - Start);
         Result += To;
-        Start = P + Key.size();
+        Start = P + From.size();
     }
     Result += QStringView(S).mid(Start);
     return Result;
@@ -133,16 +157,22 @@ QString ReplaceText(const QString& S, const QString& From, const QString& To)
 QString ReplaceLineBreaks(const QString& S, const QString& With)
 {
     QString Result;
-    Result.reserve(S.size());
+    qsizetype Start = 0;
     for (qsizetype I = 0; I < S.size(); ++I) {
-        if (S[I] == QLatin1Char('\r') || S[I] == QLatin1Char('\n')) {
-            if (S[I] == QLatin1Char('\r') && I + 1 < S.size() && S[I + 1] == QLatin1Char('\n'))
-                ++I;
-            Result += With;
-        } else {
-            Result += S[I];
-        }
+        if (S[I] != QLatin1Char('\r') && S[I] != QLatin1Char('\n'))
+            continue;
+        if (Start == 0)
+            Result.reserve(S.size() + With.size());
+        Result += QStringView(S).mid(Start, I - Start);
+        Result += With;
+        if (S[I] == QLatin1Char('\r') && I + 1 < S.size() && S[I + 1] == QLatin1Char('\n'))
+            ++I;
+        Start = I + 1;
     }
+    // A text of one line is shared, not copied.
+    if (Start == 0)
+        return S;
+    Result += QStringView(S).mid(Start);
     return Result;
 }
 
@@ -163,11 +193,22 @@ QString TrimSeparators(const QString& S, bool KeepStops)
 
 QString CollapseSpaces(const QString& S)
 {
+    const QLatin1String TwoBlanks("  ");
+    qsizetype Run = S.indexOf(TwoBlanks);
+    // A text without a run of blanks is shared, not copied.
+    if (Run < 0)
+        return S;
     QString Result;
     Result.reserve(S.size());
-    for (QChar C : S)
-        if (!(C == QLatin1Char(' ') && !Result.isEmpty() && Result.back() == QLatin1Char(' ')))
-            Result += C;
+    qsizetype Start = 0;
+    for (; Run >= 0; Run = S.indexOf(TwoBlanks, Start)) {
+        // The run's first blank stays.
+        Result += QStringView(S).mid(Start, Run + 1 - Start);
+        Start = Run + 1;
+        while (Start < S.size() && S[Start] == QLatin1Char(' '))
+            ++Start;
+    }
+    Result += QStringView(S).mid(Start);
     return Result;
 }
 
@@ -175,12 +216,19 @@ QString RemoveThousandsCommas(const QString& S)
 {
     QString Result;
     Result.reserve(S.size());
-    for (int I = 1; I <= S.size(); ++I) {
-        const bool Drop = At(S, I) == QLatin1Char(',')
-                          && (I == 1 || (IsDigit(At(S, I - 1)) && IsDigit(At(S, I + 1))));
-        if (!Drop)
-            Result += At(S, I);
+    qsizetype Start = 0;
+    for (qsizetype Comma = S.indexOf(QLatin1Char(',')); Comma >= 0;
+         Comma = S.indexOf(QLatin1Char(','), Comma + 1)) {
+        const int P = int(Comma) + 1;
+        if (P == 1 || (IsDigit(At(S, P - 1)) && IsDigit(At(S, P + 1)))) {
+            Result += QStringView(S).mid(Start, Comma - Start);
+            Start = Comma + 1;
+        }
     }
+    // A text without such a comma is shared, not copied.
+    if (Start == 0)
+        return S;
+    Result += QStringView(S).mid(Start);
     return Result;
 }
 
@@ -238,11 +286,24 @@ bool CutInvalidMark(QString& S)
 
 QString FirstNumber(const QString& S)
 {
-    static const char* const Words[] = {"ONE ", "TWO ", "THREE ", "FOUR ", "FIVE ",
-                                        "SIX ", "SEVEN ", "EIGHT ", "NINE ", "TEN "};
-    for (int I = 0; I < 10; ++I)
-        if (S.contains(QLatin1String(Words[I])))
-            return QString::number(I + 1);
+    // The earliest word of the list that ends at one of the text's blanks,
+    // found in one pass over the text.
+    static const QLatin1String Words[] = {QLatin1String("ONE"),   QLatin1String("TWO"),   QLatin1String("THREE"),
+                                          QLatin1String("FOUR"),  QLatin1String("FIVE"),  QLatin1String("SIX"),
+                                          QLatin1String("SEVEN"), QLatin1String("EIGHT"), QLatin1String("NINE"),
+                                          QLatin1String("TEN")};
+    int Word = std::size(Words);
+    for (qsizetype Blank = S.indexOf(QLatin1Char(' ')); Blank >= 0 && Word > 0;
+         Blank = S.indexOf(QLatin1Char(' '), Blank + 1)) {
+        const QStringView Before = QStringView(S).left(Blank);
+        for (int I = 0; I < Word; ++I)
+            if (!Before.isEmpty() && Before.back() == Words[I].back() && Before.endsWith(Words[I])) {
+                Word = I;
+                break;
+            }
+    }
+    if (Word < int(std::size(Words)))
+        return QString::number(Word + 1);
     qsizetype First = 0;
     while (First < S.size() && !IsDigit(S[First]))
         ++First;
@@ -369,41 +430,61 @@ QString PrevItem(const QString& S, int& Pos, bool FromWordStart)
     return TrimBlanks(Copy(S, I, End - qMax(I, 1) + 1));
 }
 
+namespace {
+
+// Key found at the 0-based index I leaves S, with a comma right after it.
+void RemoveAt(QString& S, qsizetype I, qsizetype Length)
+{
+    if (I + Length < S.size() && S[I + Length] == QLatin1Char(','))
+        ++Length;
+    S.remove(I, Length);
+}
+
+// The 0-based index of the first occurrence of Key in S, ignoring case, that
+// stands as a word between word boundaries; -1 when none. "L" in "Pulse L"
+// is the second one.
+qsizetype IndexOfWord(const QString& S, const QString& Key)
+{
+    for (qsizetype I = IndexOfText(S, Key); I >= 0; I = IndexOfText(S, Key, I + 1)) {
+        const qsizetype After = I + Key.size();
+        const bool StartsWord = I == 0 || In(S[I - 1], WordBoundarySet);
+        const bool EndsWord = After >= S.size() || In(S[After], WordBoundarySet);
+        if (StartsWord && EndsWord)
+            return I;
+    }
+    return -1;
+}
+
+} // namespace
+
 QString RemoveKeyword(const QString& S, const QString& Key)
 {
-    const int P = PosText(Key, S);
-    if (P == 0)
+    const qsizetype I = IndexOfText(S, Key);
+    if (I < 0)
         return S;
-    int Length = Key.size();
-    if (At(S, P + Length) == QLatin1Char(','))
-        ++Length;
-    return QString(S).remove(P - 1, Length);
+    QString Result = S;
+    RemoveAt(Result, I, Key.size());
+    return Result;
 }
 
 bool FindAndRemove(QString& S, const QString& Key)
 {
-    if (PosText(Key, S) == 0)
+    const qsizetype I = IndexOfText(S, Key);
+    if (I < 0)
         return false;
-    S = TrimSeparators(RemoveKeyword(S, Key));
+    RemoveAt(S, I, Key.size());
+    S = TrimSeparators(S);
     return true;
 }
 
 bool FindWordAndRemove(QString& S, const QString& Key)
 {
-    // The first occurrence that stands as a word: "L" in "Pulse L" is the
-    // second one.
-    for (qsizetype I = IndexOfText(S, Key); I >= 0; I = IndexOfText(S, Key, I + 1)) {
-        const int P = int(I) + 1;
-        const int After = P + int(Key.size());
-        const bool StartsWord = P == 1 || In(At(S, P - 1), WordBoundarySet);
-        const bool EndsWord = After > S.size() || In(At(S, After), WordBoundarySet);
-        if (StartsWord && EndsWord) {
-            S.remove(I, Key.size() + (At(S, After) == QLatin1Char(',') ? 1 : 0));
-            S = TrimSeparators(S);
-            return true;
-        }
-    }
-    return false;
+    const qsizetype I = IndexOfWord(S, Key);
+    if (I < 0)
+        return false;
+    RemoveAt(S, I, Key.size());
+    S = TrimSeparators(S);
+    return true;
 }
 
 int PosOfWord(const QString& Key, const QString& S, qsizetype From)
@@ -425,8 +506,7 @@ int PosOfWord(const QString& Key, const QString& S, qsizetype From)
 
 bool HasWord(const QString& S, const QString& Key)
 {
-    QString Probe = S;
-    return FindWordAndRemove(Probe, Key);
+    return IndexOfWord(S, Key) >= 0;
 }
 
 void StripLeadingChar(QString& S, const QString& Set)
@@ -497,22 +577,21 @@ TSearchFor MakeSearchRow(const QString& Key, const QString& Abbrev, const QStrin
 
 void SortSearchTable(bool ByAbbrev)
 {
-    for (TSearchFor& Row : SearchTable)
-        Row.Taken = false;
+    // A stable sort gives the order of picking the first longest row again
+    // and again; the crew recogniser sorts once for every item it reads.
+    const auto Length = [ByAbbrev](const TSearchFor& Row) { return (ByAbbrev ? Row.Abbrev : Row.Key).size(); };
+    QVector<qsizetype> Order(SearchTable.size());
+    std::iota(Order.begin(), Order.end(), 0);
+    std::stable_sort(Order.begin(), Order.end(), [&Length](qsizetype A, qsizetype B) {
+        return Length(std::as_const(SearchTable)[A]) > Length(std::as_const(SearchTable)[B]);
+    });
     SortedSearchTable.resize(SearchTable.size());
-    for (TSearchFor& Place : SortedSearchTable) {
-        qsizetype Best = -1;
-        for (qsizetype I = 0; I < SearchTable.size(); ++I) {
-            const TSearchFor& Row = SearchTable[I];
-            if (Row.Taken)
-                continue;
-            const auto Length = (ByAbbrev ? Row.Abbrev : Row.Key).size();
-            if (Best < 0 || Length > (ByAbbrev ? SearchTable[Best].Abbrev : SearchTable[Best].Key).size())
-                Best = I;
-        }
-        Place = SearchTable[Best];
-        SearchTable[Best].Taken = true;
+    for (qsizetype I = 0; I < Order.size(); ++I) {
+        SortedSearchTable[I] = std::as_const(SearchTable)[Order[I]];
+        SortedSearchTable[I].Taken = false;
     }
+    for (TSearchFor& Row : SearchTable)
+        Row.Taken = true;
 }
 
 void ResetSearchFlags(bool AlsoUsed)
