@@ -397,7 +397,8 @@ void DropStrayBracket(QString& Item)
 {
     // "(HEAT ammo)" leaves "( )" behind once its load and AMMO are read.
     static const QRegularExpression EmptyPair(QStringLiteral("\\(\\s*\\)"));
-    Item.remove(EmptyPair);
+    if (Item.contains(QLatin1Char('(')))
+        Item.remove(EmptyPair);
     if (Item.endsWith(QStringLiteral(" )")))
         Item.chop(2);
     Item = Item.trimmed();

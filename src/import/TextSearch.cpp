@@ -44,14 +44,20 @@ bool IsDigit(QChar C)
 
 // Leading and trailing characters up to and including the blank go, line
 // breaks among them.
-QString TrimBlanks(const QString& S)
+// Within First..Last (0-based, inclusive) of S.
+void TrimBlankSpan(const QString& S, qsizetype& First, qsizetype& Last)
 {
-    int First = 0;
-    int Last = S.size() - 1;
     while (First <= Last && S[First].unicode() <= ' ')
         ++First;
     while (Last >= First && S[Last].unicode() <= ' ')
         --Last;
+}
+
+QString TrimBlanks(const QString& S)
+{
+    qsizetype First = 0;
+    qsizetype Last = S.size() - 1;
+    TrimBlankSpan(S, First, Last);
     return S.mid(First, Last - First + 1);
 }
 
@@ -178,17 +184,20 @@ QString ReplaceLineBreaks(const QString& S, const QString& With)
 
 QString TrimSeparators(const QString& S, bool KeepStops)
 {
+    // The span that stays is narrowed in place and cut out once: a text
+    // with nothing to trim is shared, not copied.
     const QString& Set = KeepStops ? TrimSetKeepingStops : TrimSet;
-    QString Result = TrimBlanks(S);
     qsizetype First = 0;
-    while (First < Result.size() && In(Result[First], Set))
+    qsizetype Last = S.size() - 1;
+    TrimBlankSpan(S, First, Last);
+    while (First <= Last && In(S[First], Set))
         ++First;
-    if (First == Result.size())
+    if (First > Last)
         return {};
-    qsizetype Last = Result.size() - 1;
-    while (Last > First && In(Result[Last], Set))
+    while (Last > First && In(S[Last], Set))
         --Last;
-    return TrimBlanks(Result.mid(First, Last - First + 1));
+    TrimBlankSpan(S, First, Last);
+    return S.mid(First, Last - First + 1);
 }
 
 QString CollapseSpaces(const QString& S)
