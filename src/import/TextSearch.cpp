@@ -95,15 +95,6 @@ QChar LowerAscii(QChar C)
     return C >= QLatin1Char('A') && C <= QLatin1Char('Z') ? QChar(C.unicode() + ('a' - 'A')) : C;
 }
 
-// Whether Sub stands in S at I, ignoring the case of ASCII letters.
-bool MatchesAt(QStringView S, qsizetype I, QStringView Sub)
-{
-    for (qsizetype J = 0; J < Sub.size(); ++J)
-        if (UpperAscii(S[I + J]) != UpperAscii(Sub[J]))
-            return false;
-    return true;
-}
-
 // The 0-based index of Sub in S at or after From, ignoring the case of ASCII
 // letters; -1 when absent. It copies nothing: the recognisers search every
 // item of a long text for every keyword of their tables.
@@ -115,14 +106,20 @@ qsizetype IndexOfText(QStringView S, QStringView Sub, qsizetype From = 0)
     // The first character is looked for in both cases at once: an ASCII
     // letter with its lower-case bit set is its small letter, whichever
     // case it had, and nothing else comes to that.
-    const char16_t First = Sub[0].unicode();
     const bool Letter = UpperAscii(Sub[0]) != LowerAscii(Sub[0]);
     const char16_t CaseBit = Letter ? 0x20 : 0;
-    const char16_t Wanted = First | CaseBit;
+    const char16_t Wanted = Sub[0].unicode() | CaseBit;
     const char16_t* const Text = S.utf16();
-    for (qsizetype I = qMax<qsizetype>(From, 0); I + N <= S.size(); ++I)
-        if ((Text[I] | CaseBit) == Wanted && MatchesAt(S, I, Sub))
+    const qsizetype LastStart = S.size() - N;
+    for (qsizetype I = qMax<qsizetype>(From, 0); I <= LastStart; ++I) {
+        if ((Text[I] | CaseBit) != Wanted)
+            continue;
+        qsizetype J = 1;
+        while (J < N && UpperAscii(QChar(Text[I + J])) == UpperAscii(Sub[J]))
+            ++J;
+        if (J == N)
             return I;
+    }
     return -1;
 }
 
