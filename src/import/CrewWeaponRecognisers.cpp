@@ -16,7 +16,7 @@ constexpr int ToEnd = std::numeric_limits<int>::max();
 
 bool Holds(const QString& U, const char* Text)
 {
-    return U.contains(QLatin1String(Text));
+    return Pos(QLatin1String(Text), U) > 0;
 }
 
 void ClearSearchTables()

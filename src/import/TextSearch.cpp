@@ -81,13 +81,6 @@ QString AnsiUpper(const QString& S)
     return Result;
 }
 
-int Pos(const QString& Sub, const QString& S)
-{
-    if (Sub.isEmpty())
-        return 0;
-    return S.indexOf(Sub) + 1;
-}
-
 namespace {
 
 QChar LowerAscii(QChar C)
@@ -95,27 +88,31 @@ QChar LowerAscii(QChar C)
     return C >= QLatin1Char('A') && C <= QLatin1Char('Z') ? QChar(C.unicode() + ('a' - 'A')) : C;
 }
 
-// The 0-based index of Sub in S at or after From, ignoring the case of ASCII
-// letters; -1 when absent. It copies nothing: the recognisers search every
-// item of a long text for every keyword of their tables.
-qsizetype IndexOfText(QStringView S, QStringView Sub, qsizetype From = 0)
+// The 0-based index of Sub in S at or after From, with CaseBlind ignoring
+// the case of ASCII letters; -1 when absent. It copies nothing: the
+// recognisers search every item of a long text for every keyword of their
+// tables, and a keyword written as Latin-1 is compared as it stands.
+template <typename TKeyword>
+qsizetype IndexOf(QStringView S, TKeyword Sub, qsizetype From, bool CaseBlind)
 {
     const qsizetype N = Sub.size();
     if (N == 0)
         return -1;
+    const auto Fold = [CaseBlind](QChar C) { return CaseBlind ? UpperAscii(C) : C; };
     // The first character is looked for in both cases at once: an ASCII
     // letter with its lower-case bit set is its small letter, whichever
     // case it had, and nothing else comes to that.
-    const bool Letter = UpperAscii(Sub[0]) != LowerAscii(Sub[0]);
+    const QChar Initial(Sub[0]);
+    const bool Letter = CaseBlind && UpperAscii(Initial) != LowerAscii(Initial);
     const char16_t CaseBit = Letter ? 0x20 : 0;
-    const char16_t Wanted = Sub[0].unicode() | CaseBit;
+    const char16_t Wanted = Initial.unicode() | CaseBit;
     const char16_t* const Text = S.utf16();
     const qsizetype LastStart = S.size() - N;
     for (qsizetype I = qMax<qsizetype>(From, 0); I <= LastStart; ++I) {
         if ((Text[I] | CaseBit) != Wanted)
             continue;
         qsizetype J = 1;
-        while (J < N && UpperAscii(QChar(Text[I + J])) == UpperAscii(Sub[J]))
+        while (J < N && Fold(QChar(Text[I + J])) == Fold(QChar(Sub[J])))
             ++J;
         if (J == N)
             return I;
@@ -123,7 +120,24 @@ qsizetype IndexOfText(QStringView S, QStringView Sub, qsizetype From = 0)
     return -1;
 }
 
+qsizetype IndexOfText(QStringView S, QStringView Sub, qsizetype From = 0)
+{
+    return IndexOf(S, Sub, From, true);
+}
+
 } // namespace
+
+int Pos(const QString& Sub, const QString& S)
+{
+    if (Sub.isEmpty())
+        return 0;
+    return S.indexOf(Sub) + 1;
+}
+
+int Pos(QLatin1String Sub, const QString& S)
+{
+    return int(IndexOf(S, Sub, 0, false)) + 1;
+}
 
 int PosText(const QString& Sub, const QString& S)
 {
@@ -591,10 +605,24 @@ void SortSearchTable(bool ByAbbrev)
     std::stable_sort(Order.begin(), Order.end(), [&Length](qsizetype A, qsizetype B) {
         return Length(std::as_const(SearchTable)[A]) > Length(std::as_const(SearchTable)[B]);
     });
+    // A place that already holds the row (the same sort as last time) takes
+    // only its marks: comparing where the texts lie is cheaper than copying
+    // them, which counts every text's users up and down.
+    const auto SameText = [](const QString& A, const QString& B) {
+        return A.constData() == B.constData() && A.size() == B.size();
+    };
     SortedSearchTable.resize(SearchTable.size());
     for (qsizetype I = 0; I < Order.size(); ++I) {
-        SortedSearchTable[I] = std::as_const(SearchTable)[Order[I]];
-        SortedSearchTable[I].Taken = false;
+        const TSearchFor& Row = std::as_const(SearchTable)[Order[I]];
+        TSearchFor& Place = SortedSearchTable[I];
+        if (SameText(Place.Key, Row.Key) && SameText(Place.Abbrev, Row.Abbrev) && SameText(Place.Name, Row.Name)) {
+            Place.Found = Row.Found;
+            Place.Used = Row.Used;
+            Place.IsEquipment = Row.IsEquipment;
+        } else {
+            Place = Row;
+        }
+        Place.Taken = false;
     }
     for (TSearchFor& Row : SearchTable)
         Row.Taken = true;
