@@ -378,7 +378,7 @@ QString ParseCount(QString& Item)
         static const char* const Words[] = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
         const QString U = AnsiUpper(Item);
         for (int i = 0; i < 9; ++i) {
-            const qsizetype P = U.indexOf(QLatin1String(Words[i]));
+            const qsizetype P = Pos(QLatin1String(Words[i]), U) - 1;
             if (P >= 0) {
                 N = QString::number(i + 1);
                 Item.remove(P, qsizetype(qstrlen(Words[i])));
