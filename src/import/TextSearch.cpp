@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <utility>
 
@@ -42,9 +43,9 @@ bool IsDigit(QChar C)
     return C >= QLatin1Char('0') && C <= QLatin1Char('9');
 }
 
-// Leading and trailing characters up to and including the blank go, line
-// breaks among them.
-// Within First..Last (0-based, inclusive) of S.
+// Narrows the span First..Last (0-based, inclusive) of S: leading and
+// trailing characters up to and including the blank go, line breaks among
+// them.
 void TrimBlankSpan(const QString& S, qsizetype& First, qsizetype& Last)
 {
     while (First <= Last && S[First].unicode() <= ' ')
@@ -235,12 +236,13 @@ QString CollapseSpaces(const QString& S)
 QString RemoveThousandsCommas(const QString& S)
 {
     QString Result;
-    Result.reserve(S.size());
     qsizetype Start = 0;
     for (qsizetype Comma = S.indexOf(QLatin1Char(',')); Comma >= 0;
          Comma = S.indexOf(QLatin1Char(','), Comma + 1)) {
         const int P = int(Comma) + 1;
         if (P == 1 || (IsDigit(At(S, P - 1)) && IsDigit(At(S, P + 1)))) {
+            if (Start == 0)
+                Result.reserve(S.size());
             Result += QStringView(S).mid(Start, Comma - Start);
             Start = Comma + 1;
         }
@@ -312,7 +314,8 @@ QString FirstNumber(const QString& S)
                                           QLatin1String("FOUR"),  QLatin1String("FIVE"),  QLatin1String("SIX"),
                                           QLatin1String("SEVEN"), QLatin1String("EIGHT"), QLatin1String("NINE"),
                                           QLatin1String("TEN")};
-    int Word = std::size(Words);
+    const int None = int(std::size(Words));
+    int Word = None;
     for (qsizetype Blank = S.indexOf(QLatin1Char(' ')); Blank >= 0 && Word > 0;
          Blank = S.indexOf(QLatin1Char(' '), Blank + 1)) {
         const QStringView Before = QStringView(S).left(Blank);
@@ -322,7 +325,7 @@ QString FirstNumber(const QString& S)
                 break;
             }
     }
-    if (Word < int(std::size(Words)))
+    if (Word < None)
         return QString::number(Word + 1);
     qsizetype First = 0;
     while (First < S.size() && !IsDigit(S[First]))
