@@ -11,12 +11,12 @@
 
 namespace {
 
-// Position of the first keyword that occurs in U as a word of its own
-// (never the "HC" of "Brushcutter"), 0 when none does.
-int FirstKeyword(const QString& U, std::initializer_list<const char*> Keys)
+// Position of the first keyword that occurs in S, in any case, as a word of
+// its own (never the "HC" of "Brushcutter"), 0 when none does.
+int FirstKeyword(const QString& S, std::initializer_list<const char*> Keys)
 {
     for (const char* Key : Keys) {
-        const int P = PosOfWord(QLatin1String(Key), U);
+        const int P = PosOfWord(QLatin1String(Key), S);
         if (P > 0)
             return P;
     }
@@ -46,19 +46,19 @@ bool IsDigit(QChar C)
 
 QString ParseAcceleration(QString& S)
 {
-    const int P = FirstKeyword(AnsiUpper(S), {"ACCELERATION", "ACCEL,", "ACCEL:", "ACCEL "});
+    const int P = FirstKeyword(S, {"ACCELERATION", "ACCEL,", "ACCEL:", "ACCEL "});
     return P > 0 ? CutWordAfter(S, P, 0) : QString();
 }
 
 QString ParseTopSpeed(QString& S)
 {
-    const int P = FirstKeyword(AnsiUpper(S), {"TOP SPEED", "MAX SPEED", "SPEED"});
+    const int P = FirstKeyword(S, {"TOP SPEED", "MAX SPEED", "SPEED"});
     return P > 0 ? CutWordAfter(S, P, 4) : QString();
 }
 
 QString ParseHC(QString& S)
 {
-    const int P = FirstKeyword(AnsiUpper(S), {"HC:", "HC ", "HC"});
+    const int P = FirstKeyword(S, {"HC:", "HC ", "HC"});
     return P > 0 ? CutWordAfter(S, P, 0) : QString();
 }
 
@@ -101,7 +101,7 @@ QString ParseCost(QString& S)
                 ++Depth;
             else if (S[I] == QLatin1Char(')') && Depth > 0)
                 --Depth;
-            else if (Depth == 0 && QStringView(S).mid(I).startsWith(Key))
+            else if (Depth == 0 && S[I] == Key[0] && QStringView(S).mid(I).startsWith(Key))
                 return int(I) + 1;
         }
         return 0;

@@ -16,7 +16,7 @@ constexpr int ToEnd = std::numeric_limits<int>::max();
 
 bool Holds(const QString& U, const char* Text)
 {
-    return U.contains(QLatin1String(Text));
+    return Pos(QLatin1String(Text), U) > 0;
 }
 
 void ClearSearchTables()
@@ -378,7 +378,7 @@ QString ParseCount(QString& Item)
         static const char* const Words[] = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
         const QString U = AnsiUpper(Item);
         for (int i = 0; i < 9; ++i) {
-            const qsizetype P = U.indexOf(QLatin1String(Words[i]));
+            const qsizetype P = Pos(QLatin1String(Words[i]), U) - 1;
             if (P >= 0) {
                 N = QString::number(i + 1);
                 Item.remove(P, qsizetype(qstrlen(Words[i])));
@@ -397,7 +397,8 @@ void DropStrayBracket(QString& Item)
 {
     // "(HEAT ammo)" leaves "( )" behind once its load and AMMO are read.
     static const QRegularExpression EmptyPair(QStringLiteral("\\(\\s*\\)"));
-    Item.remove(EmptyPair);
+    if (Item.contains(QLatin1Char('(')))
+        Item.remove(EmptyPair);
     if (Item.endsWith(QStringLiteral(" )")))
         Item.chop(2);
     Item = Item.trimmed();

@@ -32,19 +32,29 @@ QString PutValuesBeforeLabels(const QString& Text)
         return List;
     }();
     QString Result = Text;
+    // Each label's first place; a label the text does not hold costs no
+    // second pass over it.
+    QVector<QRegularExpressionMatch> First;
+    for (const QRegularExpression& Pattern : Patterns)
+        First << Pattern.match(Result);
     // A block starts with its body: a body label after other labels moves
     // to the first of them, so that the labelled parts above it are not read
     // as the description.
-    const QRegularExpressionMatch Body = Patterns.last().match(Result);
+    const QRegularExpressionMatch& Body = First.last();
     qsizetype FirstLabel = Body.hasMatch() ? Body.capturedStart() : -1;
-    for (qsizetype I = 0; I + 1 < Patterns.size(); ++I)
-        if (const QRegularExpressionMatch M = Patterns[I].match(Result); M.hasMatch())
-            FirstLabel = qMin(FirstLabel, M.capturedStart());
-    if (Body.hasMatch() && FirstLabel < Body.capturedStart()) {
+    for (qsizetype I = 0; I + 1 < First.size(); ++I)
+        if (First[I].hasMatch())
+            FirstLabel = qMin(FirstLabel, First[I].capturedStart());
+    // Once the text has changed, a label may stand where none was found.
+    bool Changed = Body.hasMatch() && FirstLabel < Body.capturedStart();
+    if (Changed) {
         Result.remove(Body.capturedStart(), Body.capturedLength());
         Result.insert(FirstLabel, Body.captured(2) + QStringLiteral(", "));
     }
     for (qsizetype I = 0; I < Patterns.size(); ++I)
-        Result.replace(Patterns[I], QLatin1String(Labels[I].Reading));
+        if (Changed || First[I].hasMatch()) {
+            Result.replace(Patterns[I], QLatin1String(Labels[I].Reading));
+            Changed = true;
+        }
     return Result;
 }

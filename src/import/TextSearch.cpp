@@ -5,6 +5,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <iterator>
+#include <numeric>
+#include <utility>
 
 namespace {
 
@@ -23,9 +26,16 @@ QChar At(const QString& S, int I)
     return I >= 1 && I <= S.size() ? S[I - 1] : QChar();
 }
 
+// The sets are a few characters long: comparing in place is quicker than a
+// search call for every character scanned.
 bool In(QChar C, const QString& Set)
 {
-    return !C.isNull() && Set.contains(C);
+    if (C.isNull())
+        return false;
+    for (const QChar Member : Set)
+        if (Member == C)
+            return true;
+    return false;
 }
 
 bool IsDigit(QChar C)
@@ -33,16 +43,22 @@ bool IsDigit(QChar C)
     return C >= QLatin1Char('0') && C <= QLatin1Char('9');
 }
 
-// Leading and trailing characters up to and including the blank go, line
-// breaks among them.
-QString TrimBlanks(const QString& S)
+// Narrows the span First..Last (0-based, inclusive) of S: leading and
+// trailing characters up to and including the blank go, line breaks among
+// them.
+void TrimBlankSpan(const QString& S, qsizetype& First, qsizetype& Last)
 {
-    int First = 0;
-    int Last = S.size() - 1;
     while (First <= Last && S[First].unicode() <= ' ')
         ++First;
     while (Last >= First && S[Last].unicode() <= ' ')
         --Last;
+}
+
+QString TrimBlanks(const QString& S)
+{
+    qsizetype First = 0;
+    qsizetype Last = S.size() - 1;
+    TrimBlankSpan(S, First, Last);
     return S.mid(First, Last - First + 1);
 }
 
@@ -56,13 +72,61 @@ QChar UpperAscii(QChar C)
 QString AnsiUpper(const QString& S)
 {
     // A text without small letters is shared, not copied.
-    if (std::none_of(S.cbegin(), S.cend(), [](QChar C) { return UpperAscii(C) != C; }))
+    const auto FirstSmall = std::find_if(S.cbegin(), S.cend(), [](QChar C) { return UpperAscii(C) != C; });
+    if (FirstSmall == S.cend())
         return S;
     QString Result = S;
-    for (QChar& C : Result)
-        C = UpperAscii(C);
+    QChar* const Text = Result.data();
+    for (qsizetype I = FirstSmall - S.cbegin(); I < Result.size(); ++I)
+        Text[I] = UpperAscii(Text[I]);
     return Result;
 }
+
+namespace {
+
+QChar LowerAscii(QChar C)
+{
+    return C >= QLatin1Char('A') && C <= QLatin1Char('Z') ? QChar(C.unicode() + ('a' - 'A')) : C;
+}
+
+// The 0-based index of Sub in S at or after From, with CaseBlind ignoring
+// the case of ASCII letters; -1 when absent. It copies nothing: the
+// recognisers search every item of a long text for every keyword of their
+// tables, and a keyword written as Latin-1 is compared as it stands.
+template <typename TKeyword>
+qsizetype IndexOf(QStringView S, TKeyword Sub, qsizetype From, bool CaseBlind)
+{
+    const qsizetype N = Sub.size();
+    if (N == 0)
+        return -1;
+    const auto Fold = [CaseBlind](QChar C) { return CaseBlind ? UpperAscii(C) : C; };
+    // The first character is looked for in both cases at once: an ASCII
+    // letter with its lower-case bit set is its small letter, whichever
+    // case it had, and nothing else comes to that.
+    const QChar Initial(Sub[0]);
+    const bool Letter = CaseBlind && UpperAscii(Initial) != LowerAscii(Initial);
+    const char16_t CaseBit = Letter ? 0x20 : 0;
+    const char16_t Wanted = Initial.unicode() | CaseBit;
+    const char16_t* const Text = S.utf16();
+    const qsizetype LastStart = S.size() - N;
+    for (qsizetype I = qMax<qsizetype>(From, 0); I <= LastStart; ++I) {
+        if ((Text[I] | CaseBit) != Wanted)
+            continue;
+        qsizetype J = 1;
+        while (J < N && Fold(QChar(Text[I + J])) == Fold(QChar(Sub[J])))
+            ++J;
+        if (J == N)
+            return I;
+    }
+    return -1;
+}
+
+qsizetype IndexOfText(QStringView S, QStringView Sub, qsizetype From = 0)
+{
+    return IndexOf(S, Sub, From, true);
+}
+
+} // namespace
 
 int Pos(const QString& Sub, const QString& S)
 {
@@ -71,32 +135,10 @@ int Pos(const QString& Sub, const QString& S)
     return S.indexOf(Sub) + 1;
 }
 
-namespace {
-
-
-
-// The 0-based index of Sub in S at or after From, ignoring the case of ASCII
-// letters; -1 when absent. It copies nothing: the recognisers search every
-// item of a long text for every keyword of their tables.
-qsizetype IndexOfText(QStringView S, QStringView Sub, qsizetype From = 0)
+int Pos(QLatin1String Sub, const QString& S)
 {
-    const qsizetype N = Sub.size();
-    if (N == 0)
-        return -1;
-    const QChar First = UpperAscii(Sub[0]);
-    for (qsizetype I = qMax<qsizetype>(From, 0); I + N <= S.size(); ++I) {
-        if (UpperAscii(S[I]) != First)
-            continue;
-        qsizetype J = 1;
-        while (J < N && UpperAscii(S[I + J]) == UpperAscii(Sub[J]))
-            ++J;
-        if (J == N)
-            return I;
-    }
-    return -1;
+    return int(IndexOf(S, Sub, 0, false)) + 1;
 }
-
-} // namespace
 
 int PosText(const QString& Sub, const QString& S)
 {
@@ -114,17 +156,17 @@ QString Copy(const QString& S, int Index, int Count)
 
 QString ReplaceText(const QString& S, const QString& From, const QString& To)
 {
-    if (From.isEmpty())
+    qsizetype P = IndexOfText(S, From);
+    // A text without the keyword is shared, not copied.
+    if (P < 0)
         return S;
-    const QString U = AnsiUpper(S);
-    const QString Key = AnsiUpper(From);
     QString Result;
     Result.reserve(S.size());
     qsizetype Start = 0;
-    for (qsizetype P = U.indexOf(Key); P >= 0; P = U.indexOf(Key, Start)) {
+    for (; P >= 0; P = IndexOfText(S, From, Start)) {
         Result += QStringView(S).mid(Start, P - Start);
         Result += To;
-        Start = P + Key.size();
+        Start = P + From.size();
     }
     Result += QStringView(S).mid(Start);
     return Result;
@@ -133,54 +175,82 @@ QString ReplaceText(const QString& S, const QString& From, const QString& To)
 QString ReplaceLineBreaks(const QString& S, const QString& With)
 {
     QString Result;
-    Result.reserve(S.size());
+    qsizetype Start = 0;
     for (qsizetype I = 0; I < S.size(); ++I) {
-        if (S[I] == QLatin1Char('\r') || S[I] == QLatin1Char('\n')) {
-            if (S[I] == QLatin1Char('\r') && I + 1 < S.size() && S[I + 1] == QLatin1Char('\n'))
-                ++I;
-            Result += With;
-        } else {
-            Result += S[I];
-        }
+        if (S[I] != QLatin1Char('\r') && S[I] != QLatin1Char('\n'))
+            continue;
+        if (Start == 0)
+            Result.reserve(S.size() + With.size());
+        Result += QStringView(S).mid(Start, I - Start);
+        Result += With;
+        if (S[I] == QLatin1Char('\r') && I + 1 < S.size() && S[I + 1] == QLatin1Char('\n'))
+            ++I;
+        Start = I + 1;
     }
+    // A text of one line is shared, not copied.
+    if (Start == 0)
+        return S;
+    Result += QStringView(S).mid(Start);
     return Result;
 }
 
 QString TrimSeparators(const QString& S, bool KeepStops)
 {
+    // The span that stays is narrowed in place and cut out once: a text
+    // with nothing to trim is shared, not copied.
     const QString& Set = KeepStops ? TrimSetKeepingStops : TrimSet;
-    QString Result = TrimBlanks(S);
     qsizetype First = 0;
-    while (First < Result.size() && In(Result[First], Set))
+    qsizetype Last = S.size() - 1;
+    TrimBlankSpan(S, First, Last);
+    while (First <= Last && In(S[First], Set))
         ++First;
-    if (First == Result.size())
+    if (First > Last)
         return {};
-    qsizetype Last = Result.size() - 1;
-    while (Last > First && In(Result[Last], Set))
+    while (Last > First && In(S[Last], Set))
         --Last;
-    return TrimBlanks(Result.mid(First, Last - First + 1));
+    TrimBlankSpan(S, First, Last);
+    return S.mid(First, Last - First + 1);
 }
 
 QString CollapseSpaces(const QString& S)
 {
+    const QLatin1String TwoBlanks("  ");
+    qsizetype Run = S.indexOf(TwoBlanks);
+    // A text without a run of blanks is shared, not copied.
+    if (Run < 0)
+        return S;
     QString Result;
     Result.reserve(S.size());
-    for (QChar C : S)
-        if (!(C == QLatin1Char(' ') && !Result.isEmpty() && Result.back() == QLatin1Char(' ')))
-            Result += C;
+    qsizetype Start = 0;
+    for (; Run >= 0; Run = S.indexOf(TwoBlanks, Start)) {
+        // The run's first blank stays.
+        Result += QStringView(S).mid(Start, Run + 1 - Start);
+        Start = Run + 1;
+        while (Start < S.size() && S[Start] == QLatin1Char(' '))
+            ++Start;
+    }
+    Result += QStringView(S).mid(Start);
     return Result;
 }
 
 QString RemoveThousandsCommas(const QString& S)
 {
     QString Result;
-    Result.reserve(S.size());
-    for (int I = 1; I <= S.size(); ++I) {
-        const bool Drop = At(S, I) == QLatin1Char(',')
-                          && (I == 1 || (IsDigit(At(S, I - 1)) && IsDigit(At(S, I + 1))));
-        if (!Drop)
-            Result += At(S, I);
+    qsizetype Start = 0;
+    for (qsizetype Comma = S.indexOf(QLatin1Char(',')); Comma >= 0;
+         Comma = S.indexOf(QLatin1Char(','), Comma + 1)) {
+        const int P = int(Comma) + 1;
+        if (P == 1 || (IsDigit(At(S, P - 1)) && IsDigit(At(S, P + 1)))) {
+            if (Start == 0)
+                Result.reserve(S.size());
+            Result += QStringView(S).mid(Start, Comma - Start);
+            Start = Comma + 1;
+        }
     }
+    // A text without such a comma is shared, not copied.
+    if (Start == 0)
+        return S;
+    Result += QStringView(S).mid(Start);
     return Result;
 }
 
@@ -238,11 +308,25 @@ bool CutInvalidMark(QString& S)
 
 QString FirstNumber(const QString& S)
 {
-    static const char* const Words[] = {"ONE ", "TWO ", "THREE ", "FOUR ", "FIVE ",
-                                        "SIX ", "SEVEN ", "EIGHT ", "NINE ", "TEN "};
-    for (int I = 0; I < 10; ++I)
-        if (S.contains(QLatin1String(Words[I])))
-            return QString::number(I + 1);
+    // The earliest word of the list that ends at one of the text's blanks,
+    // found in one pass over the text.
+    static const QLatin1String Words[] = {QLatin1String("ONE"),   QLatin1String("TWO"),   QLatin1String("THREE"),
+                                          QLatin1String("FOUR"),  QLatin1String("FIVE"),  QLatin1String("SIX"),
+                                          QLatin1String("SEVEN"), QLatin1String("EIGHT"), QLatin1String("NINE"),
+                                          QLatin1String("TEN")};
+    const int None = int(std::size(Words));
+    int Word = None;
+    for (qsizetype Blank = S.indexOf(QLatin1Char(' ')); Blank >= 0 && Word > 0;
+         Blank = S.indexOf(QLatin1Char(' '), Blank + 1)) {
+        const QStringView Before = QStringView(S).left(Blank);
+        for (int I = 0; I < Word; ++I)
+            if (!Before.isEmpty() && Before.back() == Words[I].back() && Before.endsWith(Words[I])) {
+                Word = I;
+                break;
+            }
+    }
+    if (Word < None)
+        return QString::number(Word + 1);
     qsizetype First = 0;
     while (First < S.size() && !IsDigit(S[First]))
         ++First;
@@ -369,41 +453,61 @@ QString PrevItem(const QString& S, int& Pos, bool FromWordStart)
     return TrimBlanks(Copy(S, I, End - qMax(I, 1) + 1));
 }
 
+namespace {
+
+// Key found at the 0-based index I leaves S, with a comma right after it.
+void RemoveAt(QString& S, qsizetype I, qsizetype Length)
+{
+    if (I + Length < S.size() && S[I + Length] == QLatin1Char(','))
+        ++Length;
+    S.remove(I, Length);
+}
+
+// The 0-based index of the first occurrence of Key in S, ignoring case, that
+// stands as a word between word boundaries; -1 when none. "L" in "Pulse L"
+// is the second one.
+qsizetype IndexOfWord(const QString& S, const QString& Key)
+{
+    for (qsizetype I = IndexOfText(S, Key); I >= 0; I = IndexOfText(S, Key, I + 1)) {
+        const qsizetype After = I + Key.size();
+        const bool StartsWord = I == 0 || In(S[I - 1], WordBoundarySet);
+        const bool EndsWord = After >= S.size() || In(S[After], WordBoundarySet);
+        if (StartsWord && EndsWord)
+            return I;
+    }
+    return -1;
+}
+
+} // namespace
+
 QString RemoveKeyword(const QString& S, const QString& Key)
 {
-    const int P = PosText(Key, S);
-    if (P == 0)
+    const qsizetype I = IndexOfText(S, Key);
+    if (I < 0)
         return S;
-    int Length = Key.size();
-    if (At(S, P + Length) == QLatin1Char(','))
-        ++Length;
-    return QString(S).remove(P - 1, Length);
+    QString Result = S;
+    RemoveAt(Result, I, Key.size());
+    return Result;
 }
 
 bool FindAndRemove(QString& S, const QString& Key)
 {
-    if (PosText(Key, S) == 0)
+    const qsizetype I = IndexOfText(S, Key);
+    if (I < 0)
         return false;
-    S = TrimSeparators(RemoveKeyword(S, Key));
+    RemoveAt(S, I, Key.size());
+    S = TrimSeparators(S);
     return true;
 }
 
 bool FindWordAndRemove(QString& S, const QString& Key)
 {
-    // The first occurrence that stands as a word: "L" in "Pulse L" is the
-    // second one.
-    for (qsizetype I = IndexOfText(S, Key); I >= 0; I = IndexOfText(S, Key, I + 1)) {
-        const int P = int(I) + 1;
-        const int After = P + int(Key.size());
-        const bool StartsWord = P == 1 || In(At(S, P - 1), WordBoundarySet);
-        const bool EndsWord = After > S.size() || In(At(S, After), WordBoundarySet);
-        if (StartsWord && EndsWord) {
-            S.remove(I, Key.size() + (At(S, After) == QLatin1Char(',') ? 1 : 0));
-            S = TrimSeparators(S);
-            return true;
-        }
-    }
-    return false;
+    const qsizetype I = IndexOfWord(S, Key);
+    if (I < 0)
+        return false;
+    RemoveAt(S, I, Key.size());
+    S = TrimSeparators(S);
+    return true;
 }
 
 int PosOfWord(const QString& Key, const QString& S, qsizetype From)
@@ -425,8 +529,7 @@ int PosOfWord(const QString& Key, const QString& S, qsizetype From)
 
 bool HasWord(const QString& S, const QString& Key)
 {
-    QString Probe = S;
-    return FindWordAndRemove(Probe, Key);
+    return IndexOfWord(S, Key) >= 0;
 }
 
 void StripLeadingChar(QString& S, const QString& Set)
@@ -497,22 +600,35 @@ TSearchFor MakeSearchRow(const QString& Key, const QString& Abbrev, const QStrin
 
 void SortSearchTable(bool ByAbbrev)
 {
-    for (TSearchFor& Row : SearchTable)
-        Row.Taken = false;
+    // A stable sort gives the order of picking the first longest row again
+    // and again; the crew recogniser sorts once for every item it reads.
+    const auto Length = [ByAbbrev](const TSearchFor& Row) { return (ByAbbrev ? Row.Abbrev : Row.Key).size(); };
+    QVector<qsizetype> Order(SearchTable.size());
+    std::iota(Order.begin(), Order.end(), 0);
+    std::stable_sort(Order.begin(), Order.end(), [&Length](qsizetype A, qsizetype B) {
+        return Length(std::as_const(SearchTable)[A]) > Length(std::as_const(SearchTable)[B]);
+    });
+    // A place that already holds the row (the same sort as last time) takes
+    // only its marks: comparing where the texts lie is cheaper than copying
+    // them, which counts every text's users up and down.
+    const auto SameText = [](const QString& A, const QString& B) {
+        return A.constData() == B.constData() && A.size() == B.size();
+    };
     SortedSearchTable.resize(SearchTable.size());
-    for (TSearchFor& Place : SortedSearchTable) {
-        qsizetype Best = -1;
-        for (qsizetype I = 0; I < SearchTable.size(); ++I) {
-            const TSearchFor& Row = SearchTable[I];
-            if (Row.Taken)
-                continue;
-            const auto Length = (ByAbbrev ? Row.Abbrev : Row.Key).size();
-            if (Best < 0 || Length > (ByAbbrev ? SearchTable[Best].Abbrev : SearchTable[Best].Key).size())
-                Best = I;
+    for (qsizetype I = 0; I < Order.size(); ++I) {
+        const TSearchFor& Row = std::as_const(SearchTable)[Order[I]];
+        TSearchFor& Place = SortedSearchTable[I];
+        if (SameText(Place.Key, Row.Key) && SameText(Place.Abbrev, Row.Abbrev) && SameText(Place.Name, Row.Name)) {
+            Place.Found = Row.Found;
+            Place.Used = Row.Used;
+            Place.IsEquipment = Row.IsEquipment;
+        } else {
+            Place = Row;
         }
-        Place = SearchTable[Best];
-        SearchTable[Best].Taken = true;
+        Place.Taken = false;
     }
+    for (TSearchFor& Row : SearchTable)
+        Row.Taken = true;
 }
 
 void ResetSearchFlags(bool AlsoUsed)

@@ -16,6 +16,7 @@ QString AnsiUpper(const QString& S);
 // Position of the first occurrence of Sub in S, 0 when absent; PosText
 // ignores case.
 int Pos(const QString& Sub, const QString& S);
+int Pos(QLatin1String Sub, const QString& S);
 int PosText(const QString& Sub, const QString& S);
 
 // Count characters of S from Index on, clamped to the text like the

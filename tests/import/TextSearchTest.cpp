@@ -13,21 +13,60 @@ struct TTextCase {
 
 TEST(TextSearch, TrimSeparators)
 {
-    const TTextCase Cases[] = {{" ,-.:; ", ""}, {"x.", "x"}, {" .5, ", "5"}, {"", ""}, {"-", ""}, {" a b ", "a b"}};
+    // A separator behind a tab stays: the tab ends the run of separators.
+    const TTextCase Cases[] = {{" ,-.:; ", ""}, {"x.", "x"},         {" .5, ", "5"},
+                               {"", ""},        {"-", ""},           {" a b ", "a b"},
+                               {",\t,x,\t", ",x"}, {"\n x ;\r\n", "x"}, {"a", "a"}};
     for (const auto& C : Cases)
         EXPECT_EQ(TrimSeparators(QLatin1String(C.Input)), QLatin1String(C.Expected)) << C.Input;
 }
 
 TEST(TextSearch, RemoveThousandsCommas)
 {
-    const TTextCase Cases[] = {{"12,500", "12500"}, {"1,5", "15"}, {",5", "5"}, {"a, b", "a, b"}, {"12,", "12,"}};
+    const TTextCase Cases[] = {{"12,500", "12500"}, {"1,5", "15"},   {",5", "5"},     {"a, b", "a, b"},
+                               {"12,", "12,"},      {",,5", ",5"},   {"1,2,3", "123"}, {"", ""}};
     for (const auto& C : Cases)
         EXPECT_EQ(RemoveThousandsCommas(QLatin1String(C.Input)), QLatin1String(C.Expected)) << C.Input;
 }
 
 TEST(TextSearch, CollapseSpacesKeepsTabsAndLineBreaks)
 {
-    EXPECT_EQ(CollapseSpaces(QStringLiteral("a   b\t\t c\n\nd")), QStringLiteral("a b\t\t c\n\nd"));
+    const TTextCase Cases[] = {{"a   b\t\t c\n\nd", "a b\t\t c\n\nd"}, {"  a  ", " a "}, {"a b", "a b"}, {"", ""}};
+    for (const auto& C : Cases)
+        EXPECT_EQ(CollapseSpaces(QLatin1String(C.Input)), QLatin1String(C.Expected)) << C.Input;
+}
+
+TEST(TextSearch, ReplaceLineBreaksTakesEachBreakOnce)
+{
+    // CR LF is one break, LF CR two.
+    const TTextCase Cases[] = {{"a\r\nb", "a|b"}, {"a\rb\nc", "a|b|c"}, {"a\n\rb", "a||b"},
+                               {"\r\na\r", "|a|"}, {"a b", "a b"},     {"", ""}};
+    for (const auto& C : Cases)
+        EXPECT_EQ(ReplaceLineBreaks(QLatin1String(C.Input), QStringLiteral("|")), QLatin1String(C.Expected))
+            << C.Input;
+}
+
+TEST(TextSearch, CaseBlindSearchFoldsAsciiLettersOnly)
+{
+    struct TSearchCase {
+        const char* Key;
+        const char* Text;
+        int Expected;
+    };
+    // "[" and "{", "@" and "`" differ in the bit that tells a small letter
+    // from a capital; they are no letters, and neither are accented ones.
+    const TSearchCase Cases[] = {{"mg", "2 MG", 3},    {"Mg", "2 mG", 3},     {"[1]", "{1} [1]", 5},
+                                 {"@a", "`A", 0},      {"x", "a b x", 5},     {"abc", "ab", 0},
+                                 {"TIRES", "tire", 0}, {"", "abc", 0}};
+    for (const TSearchCase& C : Cases)
+        EXPECT_EQ(PosText(QLatin1String(C.Key), QLatin1String(C.Text)), C.Expected) << C.Key << " in " << C.Text;
+    EXPECT_EQ(PosText(QStringLiteral("\u00e9t\u00e9"), QStringLiteral("\u00c9T\u00c9 \u00e9T\u00e9")), 5);
+    EXPECT_EQ(ReplaceText(QStringLiteral("Hvy hvy HVY"), QStringLiteral("hVY"), QStringLiteral("Heavy")),
+              QStringLiteral("Heavy Heavy Heavy"));
+    // Latin-1 keywords are searched for with their case.
+    EXPECT_EQ(Pos(QLatin1String("GUNNER"), QStringLiteral("gunner, GUNNER")), 9);
+    EXPECT_EQ(Pos(QLatin1String("caf\xe9"), QStringLiteral("CAF\u00c9 caf\u00e9")), 6);
+    EXPECT_EQ(Pos(QLatin1String(""), QStringLiteral("x")), 0);
 }
 
 TEST(TextSearch, MarkAndWith)
@@ -65,8 +104,11 @@ TEST(TextSearch, CutInvalidMark)
 
 TEST(TextSearch, FirstNumber)
 {
+    // A number word counts only with a blank after it.
     const TTextCase Cases[] = {{"TEN ONE ", "1"}, {"ROCKET 12 AND 3", "12"}, {"", ""},
-                               {"NONE ", "1"},    {"ten ", ""},              {"X7Y", "7"}};
+                               {"NONE ", "1"},    {"ten ", ""},              {"X7Y", "7"},
+                               {"SEVEN EIGHT ", "7"}, {"EIGHT", ""},        {"TWO  3", "2"},
+                               {"MG ONE", ""},    {"5 SIX MG", "6"}};
     for (const auto& C : Cases)
         EXPECT_EQ(FirstNumber(QLatin1String(C.Input)), QLatin1String(C.Expected)) << C.Input;
 }
@@ -186,6 +228,31 @@ TEST(TextSearch, SortSearchTableLongestFirst)
     EXPECT_TRUE(SearchEntryFound(QStringLiteral("2")));
     ResetSearchFlags(true);
     EXPECT_FALSE(SearchEntryFound(QStringLiteral("2")));
+    SearchTable.clear();
+    SortedSearchTable.clear();
+}
+
+TEST(TextSearch, SortingAgainTakesTheTablesMarksAndTexts)
+{
+    SearchTable = {MakeSearchRow(QStringLiteral("ab"), QString(), QStringLiteral("1")),
+                   MakeSearchRow(QStringLiteral("abc"), QStringLiteral("A"), QStringLiteral("2"))};
+    SortSearchTable(false);
+    // The same order again, with a mark set and a name changed in the
+    // table sorted from.
+    SearchTable[0].Used = true;
+    SearchTable[1].Name = QStringLiteral("two");
+    SortSearchTable(false);
+    ASSERT_EQ(SortedSearchTable.size(), 2);
+    EXPECT_EQ(SortedSearchTable[0].Name, QStringLiteral("two"));
+    EXPECT_FALSE(SortedSearchTable[0].Used);
+    EXPECT_EQ(SortedSearchTable[1].Name, QStringLiteral("1"));
+    EXPECT_TRUE(SortedSearchTable[1].Used);
+    EXPECT_TRUE(SearchEntryFound(QStringLiteral("1")));
+    // A table that shrank leaves no row of the longer one behind.
+    SearchTable.removeLast();
+    SortSearchTable(false);
+    ASSERT_EQ(SortedSearchTable.size(), 1);
+    EXPECT_EQ(SortedSearchTable[0].Name, QStringLiteral("1"));
     SearchTable.clear();
     SortedSearchTable.clear();
 }
