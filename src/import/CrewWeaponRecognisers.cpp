@@ -25,46 +25,104 @@ void ClearSearchTables()
     SortedSearchTable.clear();
 }
 
-// A name goes into one gear list once, whichever row (full name, synonym or
-// abbreviation) found it; the mark is kept in the table that every re-sort
-// copies from.
-void AddGear(QStringList& Gear, const QString& Name)
+bool IsHandWeapon(const QString& Name)
 {
-    if (SearchEntryFound(Name))
-        return;
-    Gear.append(Name);
-    for (TSearchFor& Row : SearchTable)
-        if (Row.Name == Name)
-            Row.Used = true;
-    for (TSearchFor& Row : SortedSearchTable)
-        if (Row.Name == Name)
-            Row.Used = true;
+    for (const THandGunType& Gun : HandGunTypes.Items)
+        if (Gun.Name == Name)
+            return true;
+    return false;
 }
 
-bool KeyPass(QString& Text, QStringList& Gear)
+// One seat's gear list as its texts are read, piece by piece in the order
+// they were written. A seat holds one hand weapon: of those named, the one
+// written first.
+class TSeatGear
 {
-    SortSearchTable(false);
-    bool Found = false;
-    for (const TSearchFor& Row : SortedSearchTable)
-        if (FindAndRemove(Text, Row.Key)) {
-            AddGear(Gear, Row.Name);
-            Found = true;
-        }
-    return Found;
-}
+    struct THandWeapon {
+        QString Name;
+        QString Written;
+        int Piece;
+        qsizetype At;
+    };
+    QStringList FGear;
+    QVector<THandWeapon> FHandWeapons;
+    int FPiece = 0;
+    // The piece being read, with every text read out of it blanked, so
+    // that where a name was written can be told after the ones before it
+    // are gone.
+    QString FBlanked;
 
-bool AbbrevPass(QString& Text, QStringList& Gear)
-{
-    ResetSearchFlags(false);
-    SortSearchTable(true);
-    bool Found = false;
-    for (const TSearchFor& Row : SortedSearchTable)
-        if (!Row.Abbrev.isEmpty() && FindWordAndRemove(Text, Row.Abbrev)) {
-            AddGear(Gear, Row.Name);
-            Found = true;
+    // A name goes into the list once, whichever row (full name, synonym or
+    // abbreviation) found it; the mark is kept in the table that every
+    // re-sort copies from.
+    void Add(const QString& Name, const QString& Key, bool WholeWord)
+    {
+        const qsizetype At = WholeWord ? PosOfWord(Key, FBlanked) - 1 : FBlanked.indexOf(Key, 0, Qt::CaseInsensitive);
+        const QString Written = At >= 0 ? FBlanked.mid(At, Key.size()) : Key;
+        if (At >= 0)
+            FBlanked.replace(At, Key.size(), QString(Key.size(), QLatin1Char('\x01')));
+        if (SearchEntryFound(Name))
+            return;
+        FGear.append(Name);
+        if (IsHandWeapon(Name))
+            FHandWeapons.append({Name, Written, FPiece, At < 0 ? FBlanked.size() : At});
+        for (TSearchFor& Row : SearchTable)
+            if (Row.Name == Name)
+                Row.Used = true;
+        for (TSearchFor& Row : SortedSearchTable)
+            if (Row.Name == Name)
+                Row.Used = true;
+    }
+
+public:
+    // The passes over one piece of the seat's text: whether it named
+    // anything.
+    bool KeyPass(QString& Text)
+    {
+        SortSearchTable(false);
+        bool Found = false;
+        for (const TSearchFor& Row : SortedSearchTable)
+            if (FindAndRemove(Text, Row.Key)) {
+                Add(Row.Name, Row.Key, false);
+                Found = true;
+            }
+        return Found;
+    }
+
+    bool AbbrevPass(QString& Text)
+    {
+        ResetSearchFlags(false);
+        SortSearchTable(true);
+        bool Found = false;
+        for (const TSearchFor& Row : SortedSearchTable)
+            if (!Row.Abbrev.isEmpty() && FindWordAndRemove(Text, Row.Abbrev)) {
+                Add(Row.Name, Row.Abbrev, true);
+                Found = true;
+            }
+        return Found;
+    }
+
+    // Every piece of the seat's text is begun before its passes.
+    void StartPiece(const QString& Text)
+    {
+        ++FPiece;
+        FBlanked = Text;
+    }
+
+    // The list; every hand weapon after the first written goes, as written,
+    // to NotTaken.
+    QStringList Take(QStringList& NotTaken)
+    {
+        std::stable_sort(FHandWeapons.begin(), FHandWeapons.end(), [](const THandWeapon& A, const THandWeapon& B) {
+            return A.Piece != B.Piece ? A.Piece < B.Piece : A.At < B.At;
+        });
+        for (qsizetype I = 1; I < FHandWeapons.size(); ++I) {
+            FGear.removeOne(FHandWeapons[I].Name);
+            NotTaken << FHandWeapons[I].Written;
         }
-    return Found;
-}
+        return FGear;
+    }
+};
 
 // The words of a consumed crew text that named nothing, for the leftovers.
 void KeepUnread(const QString& Text, QStringList& Unread)
@@ -72,23 +130,29 @@ void KeepUnread(const QString& Text, QStringList& Unread)
     QString Rest = Text;
     Rest.remove(QLatin1Char('('));
     Rest.remove(QLatin1Char(')'));
-    for (const QString& Piece : Rest.split(QLatin1Char(',')))
-        if (const QString Word = TrimSeparators(Piece); !Word.isEmpty())
+    for (const QString& Piece : Rest.split(QLatin1Char(','))) {
+        const QString Word = TrimSeparators(Piece);
+        // The word that joined two names read ("Heavy Pistol and SMG") is
+        // no piece of its own.
+        if (!Word.isEmpty() && AnsiUpper(Word) != QLatin1String("AND") && Word != QLatin1String("&"))
             Unread << Word;
+    }
 }
 
 // One gear list from the seat keyword at P in U; CutEnd is left after the
 // last item consumed, and what the consumed items held besides gear names
-// goes to Unread. GunnerAt, when not 0, is where the gunner's keyword stands:
-// the list ends there, and up to it an item that names nothing does not end
-// the list (the text between the seats is read for the driver's gear, and
-// what is no gear stays in the text).
-QString ParseCrewMember(const QString& S, const QString& U, int P, int GunnerAt, int& CutEnd, QStringList& Unread)
+// goes to Unread; a hand weapon the seat cannot hold besides the first goes
+// to NotTaken as written. GunnerAt, when not 0, is where the gunner's keyword
+// stands: the list ends there, and up to it an item that names nothing does
+// not end the list (the text between the seats is read for the driver's
+// gear, and what is no gear stays in the text).
+QString ParseCrewMember(const QString& S, const QString& U, int P, int GunnerAt, int& CutEnd, QStringList& Unread,
+                        QStringList& NotTaken)
 {
     for (TSearchFor& Row : SearchTable)
         Row.Used = false;
     SortSearchTable(false);
-    QStringList Gear;
+    TSeatGear Gear;
     int At = P;
     const QString First = NextItem(U, At, true);
     // Where the plain list begins: at the keyword, or after its bracket,
@@ -101,8 +165,9 @@ QString ParseCrewMember(const QString& S, const QString& U, int P, int GunnerAt,
         if (Close >= Open && Close > Open + 1) {
             CutEnd = Close + 1;
             QString List = Copy(S, Open, Close - Open + 1);
-            KeyPass(List, Gear);
-            AbbrevPass(List, Gear);
+            Gear.StartPiece(List);
+            Gear.KeyPass(List);
+            Gear.AbbrevPass(List);
             KeepUnread(List, Unread);
             PlainFrom = Close;
             Bracketed = true;
@@ -144,7 +209,8 @@ QString ParseCrewMember(const QString& S, const QString& U, int P, int GunnerAt,
             // The "and" of the label "Driver and Gunner" is no gear.
             if (AnsiUpper(Written).startsWith(QLatin1String("AND ")))
                 Written.remove(0, 4);
-            const bool Named = KeyPass(Written, Gear) || AbbrevPass(Written, Gear);
+            Gear.StartPiece(Written);
+            const bool Named = Gear.KeyPass(Written) || Gear.AbbrevPass(Written);
             if (!Named && !AtGunner && GunnerAt > At && At != Before) {
                 Passed << Written;
                 continue;
@@ -168,7 +234,7 @@ QString ParseCrewMember(const QString& S, const QString& U, int P, int GunnerAt,
             CutEnd = At + 1;
         }
     }
-    QString Result = Gear.join(QStringLiteral(", "));
+    QString Result = Gear.Take(NotTaken).join(QStringLiteral(", "));
     FindAndRemove(Result, QStringLiteral("DRIVER"));
     FindAndRemove(Result, QStringLiteral("GUNNER"));
     return TrimSeparators(Result);
@@ -224,7 +290,7 @@ void BuildCrewSearchTable()
                                          QLatin1String(Synonym.Name)));
 }
 
-QString ParseCrew(QString& S)
+QString ParseCrew(QString& S, QStringList* SetAside)
 {
     BuildCrewSearchTable();
     const bool Both = Pos(QStringLiteral("DRIVER AND GUNNER"), AnsiUpper(S)) > 0;
@@ -233,6 +299,7 @@ QString ParseCrew(QString& S)
     const QString U = AnsiUpper(S);
     QString Value;
     QStringList Unread;
+    QStringList NotTaken;
     // The spans the seats' keywords and consumed gear take up (1-based,
     // the end exclusive); the text between them stays.
     struct TSpan {
@@ -242,7 +309,7 @@ QString ParseCrew(QString& S)
     QVector<TSpan> Spans;
     const auto Seat = [&](int At, int KeyLength, int GunnerAt) {
         int CutEnd = 0;
-        const QString Gear = ParseCrewMember(S, U, At, GunnerAt, CutEnd, Unread);
+        const QString Gear = ParseCrewMember(S, U, At, GunnerAt, CutEnd, Unread, NotTaken);
         Spans.append({At, qMax(CutEnd, At + KeyLength)});
         return Gear;
     };
@@ -253,6 +320,12 @@ QString ParseCrew(QString& S)
         Value = QStringLiteral("Driver") + DriverArmor + QStringLiteral(": ") + Seat(D, 6, G);
         if (G > 0)
             Value += LineBreak + QStringLiteral("Gunner") + GunnerArmor + QStringLiteral(": ") + Seat(G, 6, 0);
+    }
+    for (const QString& Written : NotTaken) {
+        if (SetAside)
+            *SetAside << HandWeaponNotTakenNote + Written;
+        else
+            Unread << Written;
     }
     if (!Spans.isEmpty()) {
         std::sort(Spans.begin(), Spans.end(), [](const TSpan& A, const TSpan& B) { return A.From < B.From; });

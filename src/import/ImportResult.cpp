@@ -181,7 +181,7 @@ void ImportDescription(const QString& Text, TImportResult& Out)
     Report(ParseTires(T), QStringLiteral("Tires"), QStringLiteral("Tires"),
            QStringLiteral("# Vehicle Tire Info not found!"), T, Out);
 
-    const QString Crew = ParseCrew(T);
+    const QString Crew = ParseCrew(T, &Unread);
     if (!Crew.isEmpty()) {
         Out.Add(KeyLine(QStringLiteral("Crew"), Crew));
         Out.Log(QStringLiteral("Crew"), Crew, T);

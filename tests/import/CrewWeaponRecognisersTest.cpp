@@ -23,7 +23,10 @@ TEST_F(CrewRecogniser, ReadsSeatsAndGear)
         {"Driver, Gas Mask, BA, Spoiler", "Driver: Gas Mask, Body Armor", "Spoiler"},
         {"Driver (Gas Mask, GM)", "Driver: Gas Mask", ""},
         {"Driver (Fire Extinguisher, Portable Fire Extinguisher)", "Driver: Portable Fire Extinguisher", ""},
-        {"Driver (Micro, H Pistol)", "Driver: Heavy Pistol, Portable Micromissile Launchen", ""},
+        // A seat holds one hand weapon, the first written; the other stays
+        // in the text.
+        {"Driver (Micro, H Pistol)", "Driver: Portable Micromissile Launchen", "H Pistol"},
+        {"Driver (H Pistol)", "Driver: Heavy Pistol", ""},
         {"Driver, Cargo", "Driver: ", "Cargo"},
         {"Gunner (Body Armor)", "", "Gunner (Body Armor)"},
         {"Driver ()", "Driver: ", "()"},
