@@ -20,4 +20,7 @@ inline const QString HandWeaponNotTakenNote = QStringLiteral("Hand weapon not ta
 QString ParseWeapons(QString& S);
 
 void BuildCrewSearchTable();
+// The crew table's other names of hand weapons and its gear names, as the
+// text may write them.
+QStringList CrewSynonymKeys();
 void BuildWeaponSearchTable();

@@ -216,6 +216,11 @@ void ImportDescription(const QString& Text, TImportResult& Out)
            QStringLiteral("# Vehicle Weight Info not found"), T, Out);
     Report(ParseCost(T), QStringLiteral("Cost"), QStringLiteral("Cost"), QStringLiteral("# Vehicle Cost Info not found"),
            T, Out);
+    // Most bodies hold no cargo, and most texts name none: no problem line.
+    if (const QString Cargo = ParseCargo(T); !Cargo.isEmpty()) {
+        Out.Add(KeyLine(QStringLiteral("Cargo"), Cargo));
+        Out.Log(QStringLiteral("Cargo"), Cargo, T);
+    }
 
     const QString Weapons = ParseWeapons(T);
     if (Weapons.isEmpty()) {

@@ -229,7 +229,9 @@ QVector<int> SideGroupAt(const QString& U, qsizetype I, qsizetype& End)
 // Reads the side values that follow the armor keyword at P (1-based) into
 // Sides; returns where the values end. The first word that names no side
 // is the next part and ends the values; a side is read once, and holds one
-// pair of metal and plastic points at most ("5/5", never "5/5/5").
+// pair of metal and plastic points at most ("5/5", never "5/5/5"). What
+// stands between the last value and the next part other than separators
+// (the "$" of a cost right after the armor) is no part of the armor.
 int ReadArmorSides(const QString& S, int P, QString (&Sides)[6])
 {
     const QString U = AnsiUpper(S);
@@ -237,6 +239,9 @@ int ReadArmorSides(const QString& S, int P, QString (&Sides)[6])
     qsizetype I = P - 1;
     while (I < U.size() && I > 0 && U[I - 1].isLetter() && U[I].isLetter())
         ++I;
+    // Where the first character after the last side or value read that is
+    // no separator stands; -1 while only separators have followed.
+    qsizetype Unread = -1;
     for (; I < U.size(); ++I) {
         const QChar C = U[I];
         if (C == QLatin1Char(' ') || C == QLatin1Char(':'))
@@ -254,6 +259,7 @@ int ReadArmorSides(const QString& S, int P, QString (&Sides)[6])
                 break;
             Current = Group;
             I = End - 1;
+            Unread = -1;
         } else if (C.isDigit() || (C == QLatin1Char('/') && I + 1 < U.size() && U[I + 1].isDigit())) {
             // A slash between digits stands between metal and plastic
             // points; one that no digit follows only lists the next side.
@@ -261,11 +267,14 @@ int ReadArmorSides(const QString& S, int P, QString (&Sides)[6])
                 break;
             for (const int Side : Current)
                 Sides[Side] += C;
+            Unread = -1;
         } else {
+            if (Unread < 0 && !QStringLiteral(",;()").contains(C))
+                Unread = I;
             Current.clear();
         }
     }
-    return int(I) + 1;
+    return int(Unread >= 0 ? Unread : I) + 1;
 }
 
 // The body keywords in the order they are tried, each with its body name.
