@@ -1,6 +1,6 @@
 #include "import/BlockLines.h"
 
-#include "import/CrewWeaponRecognisers.h"
+#include "import/KeywordTables.h"
 #include "import/TextSearch.h"
 #include "model/Global.h"
 

@@ -2,11 +2,12 @@
 
 #include "import/BlockLines.h"
 #include "import/ClaimedFigures.h"
-#include "import/CrewWeaponRecognisers.h"
+#include "import/CrewRecogniser.h"
 #include "import/LabelLines.h"
 #include "import/PartRecognisers.h"
 #include "import/SecondVehicle.h"
 #include "import/TextSearch.h"
+#include "import/WeaponRecogniser.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "StageTwoFixture.h"
 
 #include "import/BuildDesign.h"
-#include "import/CrewWeaponRecognisers.h"
+#include "import/CrewRecogniser.h"
 #include "import/ImportResult.h"
 #include "model/Global.h"
 

@@ -1,8 +1,9 @@
 #include "StageTwoFixture.h"
 
-#include "import/CrewWeaponRecognisers.h"
+#include "import/CrewRecogniser.h"
 #include "import/ImportResult.h"
 #include "import/TextSearch.h"
+#include "import/WeaponRecogniser.h"
 
 namespace {
 

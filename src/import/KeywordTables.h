@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+// The keyword tables the crew and weapon recognisers search, built from the
+// rules tables into SearchTable; each recogniser builds its own and leaves
+// both search tables empty.
+void BuildCrewSearchTable();
+void BuildWeaponSearchTable();
+void ClearSearchTables();
+
+// The crew table's other names of hand weapons and its gear names, as the
+// text may write them.
+QStringList CrewSynonymKeys();
