@@ -15,16 +15,6 @@ bool Holds(const QString& U, const char* Text)
     return U.contains(QLatin1String(Text));
 }
 
-// What one list item of the weapon text was read as.
-struct TWeaponItem {
-    QString Location;
-    QString Count;
-    QString Ammo;
-    bool ExtraAmmo = false;
-    bool HRSWC = false;
-    bool SWC = false;
-};
-
 // The weapon table in its two search orders, sorted once for the whole list.
 struct TWeaponTables {
     TSearchArray ByKey;
@@ -112,246 +102,368 @@ QString LoadsText(const QStringList& Loads, int Count)
     return PerWeapon.join(QStringLiteral(", "));
 }
 
-void ParseWeaponItems(QString& S, QStringList& WeaponLines, QStringList& EquipmentLines)
+// The items of a weapon list one after the other, read with a cursor:
+// nothing is cut out of the text on the way, so a long list is read in one
+// pass. What an add-on item holds ("Three-space Turret with 2 MG (AP)",
+// "FT and 2 SD") comes next as an item of its own.
+class TListItems
 {
-    TWeaponTables Tables;
-    SortSearchTable(false);
-    Tables.ByKey = SortedSearchTable;
-    SortSearchTable(true);
-    Tables.ByAbbrev = SortedSearchTable;
+    const QString& FText;
+    qsizetype FFrom = 0;
+    QString FContents;
+    bool FHeading = false;
 
+public:
+    explicit TListItems(const QString& Text) : FText(Text) {}
+
+    // The next item, false at the end of the list. Contents tells whether
+    // it is what the item before holds, Heading whether that item was
+    // written as a heading whose place goes on to the items after it.
+    bool Next(QString& Item, bool& Contents, bool& Heading)
+    {
+        Contents = !FContents.isEmpty();
+        if (Contents) {
+            Item = FContents;
+            FContents.clear();
+            Heading = FHeading;
+            return true;
+        }
+        static const QString Separators = QStringLiteral(" ,;:-\r\n");
+        while (FFrom < FText.size() && Separators.contains(FText[FFrom]))
+            ++FFrom;
+        if (FFrom >= FText.size())
+            return false;
+        const qsizetype To = ItemEnd(FText, FFrom);
+        Item = FText.mid(FFrom, To - FFrom).trimmed();
+        FFrom = To + 1;
+        FContents = SplitAddOnContents(Item, FHeading);
+        if (FContents.isEmpty())
+            FContents = SplitJoinedCount(Item, FHeading);
+        return true;
+    }
+};
+
+// One list item as it is read: what is left of it, and what was read so far.
+struct TItemReading {
+    explicit TItemReading(const QString& Text) : Untouched(Text), Item(Text) {}
+
+    const QString Untouched;
+    QString Item;
+    QString Location;
+    QString Count;
+    QString Ammo;
+    bool ExtraAmmo = false;
+    bool HRSWC = false;
+    bool SWC = false;
+    QString ComponentArmor;
+    QStringList Loads;
+    int Magazines = 0;
+    bool HasLoads = false;
+    // The item and the place before the place was read: an accessory's
+    // note may hold a place word ("(on the left)") that places nothing.
+    QString BeforePlace;
+    QString PlaceBefore;
+    bool Turret = false;
+    QString AddOnSize;
+    QString Weapon;
+    QString Accessory;
+    QString Bracket;
+    // Laser options handed to the weapon before the item.
+    bool OptionsHandedOn = false;
+};
+
+// The add-ons a list names by a word of their own; each is sized by its
+// words ("Two-space"), not counted.
+const char* const AddOnWords[] = {"Turret", "EWP", "Rocket Platform"};
+
+// The laser options, each with its notations (whole words) and its mark on
+// the weapon's line.
+const struct {
+    const char* Notations[3];
+    const char* Mark;
+} LaserOptions[] = {
+    {{"Infrared", "Infra-red", "IR"}, " (IR)"},
+    {{"Pulse", "P", nullptr}, " (Pulse)"},
+};
+
+// Reads a weapon list into weapon and accessory lines; what an item holds
+// besides them goes to the leftovers.
+class TWeaponListReader
+{
+    TWeaponTables FTables;
+    QStringList FLeftovers;
+    // A list such as back: FT, MD places every weapon after the location
+    // word there, up to the next location word.
+    QString FLastLocation;
+
+    void ReadPlace(TItemReading& R);
+    bool ReadAddOnSize(TItemReading& R);
+    void ReadCountAndOptions(TItemReading& R);
+    bool ReadBumperTriggers(TItemReading& R);
+    void ReadName(TItemReading& R);
+    void ReadAccessoryNote(TItemReading& R);
+    void ReadLaserOptions(TItemReading& R);
+    void Write(TItemReading& R);
+    void LeaveRest(const QString& Item);
+
+public:
+    QStringList WeaponLines;
+    QStringList EquipmentLines;
+
+    TWeaponListReader()
+    {
+        SortSearchTable(false);
+        FTables.ByKey = SortedSearchTable;
+        SortSearchTable(true);
+        FTables.ByAbbrev = SortedSearchTable;
+    }
+
+    // Reads the list in S; S keeps the leftovers.
+    void Read(QString& S);
+};
+
+void TWeaponListReader::Read(QString& S)
+{
     // Side pods written in the plural are the one side pod of the rules.
     static const QRegularExpression Pods(QStringLiteral("\\bEWPs\\b"), QRegularExpression::CaseInsensitiveOption);
     S.replace(Pods, QStringLiteral("EWP"));
-    QStringList Leftovers;
-    QString LastLocation;
-    // What an add-on item holds ("Three-space Turret with 2 MG (AP)") is
-    // read next as an item of its own at the add-on's place; the place
-    // carries on to the items after it only where the add-on was written as
-    // a heading.
-    QString Contents;
-    QString LocationAfterContents;
-    bool ReadingContents = false;
-    bool ContentsHeading = false;
-    const QString Separators = QStringLiteral(" ,;:-\r\n");
-    // The items are read one after the other with a cursor; nothing is cut
-    // out of the text on the way, so a long list is read in one pass.
-    for (qsizetype From = 0; From < S.size() || !Contents.isEmpty();) {
-        if (ReadingContents) {
-            LastLocation = LocationAfterContents;
-            ReadingContents = false;
+    TListItems Items(S);
+    // What an add-on holds is read at the add-on's place; the place carries
+    // on to the items after it only where the add-on was written as a
+    // heading.
+    QString PlaceAfterContents;
+    bool RestorePlace = false;
+    QString Text;
+    bool Contents = false;
+    bool Heading = false;
+    while (Items.Next(Text, Contents, Heading)) {
+        if (RestorePlace) {
+            FLastLocation = PlaceAfterContents;
+            RestorePlace = false;
         }
-        QString Untouched;
-        if (!Contents.isEmpty()) {
-            Untouched = Contents;
-            Contents.clear();
-            LocationAfterContents = LastLocation;
-            // What follows an add-on written as a heading goes into it too.
-            ReadingContents = !ContentsHeading;
-        } else {
-            while (From < S.size() && Separators.contains(S[From]))
-                ++From;
-            if (From >= S.size())
-                break;
-            const qsizetype To = ItemEnd(S, From);
-            Untouched = S.mid(From, To - From).trimmed();
-            From = To + 1;
-            Contents = SplitAddOnContents(Untouched, ContentsHeading);
-            if (Contents.isEmpty())
-                Contents = SplitJoinedCount(Untouched, ContentsHeading);
+        if (Contents) {
+            PlaceAfterContents = FLastLocation;
+            RestorePlace = !Heading;
         }
-        if (Untouched.isEmpty())
+        if (Text.isEmpty())
             continue;
-
-        QString Item = Untouched;
-        TWeaponItem W;
-        const QString ComponentArmor = TakeComponentArmor(Item);
-        // A bracket of loads as the stat block writes it is read before the
-        // places: "(T)" after a weapon is its tracer load, not the top.
-        QStringList Loads;
-        int Magazines = 0;
-        QString SecondLoads;
-        const bool HasLoads = ParseLoads(Item, Loads, Magazines, SecondLoads);
-        // An accessory's note may hold a place word ("(on the left)"); the
-        // note keeps it, and it places nothing.
-        const QString BeforePlace = Item;
-        const QString PlaceBefore = LastLocation;
-        // The words Top and Side of a pod's name are no location.
-        if (!HasWord(Item, QStringLiteral("EWP"))) {
-            // A list such as back: FT, MD places every weapon after the
-            // location word there, up to the next location word.
-            W.Location = ParseLocation(Item);
-            if (W.Location.isEmpty())
-                W.Location = LastLocation;
-            else
-                LastLocation = W.Location;
-        }
-        Item += SecondLoads;
-        // A turret, pod or platform is sized by its words ("Two-space"),
-        // not counted. A turret is an add-on only where a size says which; a
-        // bare "turret" places the weapon or accessory it names.
-        const bool Turret = HasWord(Item, QStringLiteral("Turret"));
-        QString AddOnSize;
-        if (Turret || HasWord(Item, QStringLiteral("EWP")) || HasWord(Item, QStringLiteral("Rocket Platform")))
-            AddOnSize = TakeSpaceSize(Item);
-        const bool SizedTurret = Turret && !AddOnSize.isEmpty();
-        // A pod, platform or turret whose size the text does not give names
-        // none the second stage can build: the whole item, with the weapons
-        // it holds ("Turret with RL", "Turret (2 MG)"), is left to the user.
-        // An unsized turret followed by a word that says what it holds, a
-        // bracket or a count ("Turret holding 2 MG", "Turret (2 MG)",
-        // "Turret w/ 2 RL") holds what it is named with.
-        static const QRegularExpression TurretHolding(
-            QStringLiteral("\\bTurret\\s*(?:\\(|\\d|(?:with|holding|mounting|carrying|containing|one|two|three|four)\\b)"),
-            QRegularExpression::CaseInsensitiveOption);
-        if (AddOnSize.isEmpty()
-            && (HasWord(Item, QStringLiteral("EWP")) || HasWord(Item, QStringLiteral("Rocket Platform"))
-                || (Turret && TurretHolding.match(Item).hasMatch()))) {
-            Leftovers << Untouched;
+        TItemReading R(Text);
+        ReadPlace(R);
+        if (!ReadAddOnSize(R)) {
+            FLeftovers << R.Untouched;
             continue;
         }
-        if (Turret) {
-            if (!FindWordAndRemove(Item, QStringLiteral("in Turret")))
-                FindWordAndRemove(Item, QStringLiteral("Turret"));
-            if (!SizedTurret)
-                W.Location = QStringLiteral("turret: ");
-        }
-        if (AddOnSize.isEmpty())
-            W.Count = ParseCount(Item);
-        if (HasLoads) {
-            W.Ammo = LoadsText(Loads, W.Count.isEmpty() ? 1 : W.Count.toInt());
-            W.ExtraAmmo = Magazines > 0;
-        } else {
-            W.Ammo = ParseAmmo(Item);
-            W.ExtraAmmo = ParseExtraMagazine(Item);
-        }
-        W.HRSWC = ParseHRSWC(Item);
-        W.SWC = ParseSWC(Item);
-
-        if (Holds(AnsiUpper(Item), "BUMPER TRIGGER")) {
-            if (W.Count == QLatin1String("2")) {
-                EquipmentLines << QStringLiteral("Bumper Trigger Front") << QStringLiteral("Bumper Trigger Back");
-            } else {
-                EquipmentLines << (W.Location == QLatin1String("back: ") ? QStringLiteral("Bumper Trigger Back")
-                                                                          : QStringLiteral("Bumper Trigger Front"));
-            }
-            // What the item holds besides the triggers is left to the user.
-            if (!FindAndRemove(Item, QStringLiteral("BUMPER TRIGGERS")))
-                FindAndRemove(Item, QStringLiteral("BUMPER TRIGGER"));
-            if (const QString Rest = TrimSeparators(Item); !Rest.isEmpty())
-                Leftovers << Rest;
+        ReadCountAndOptions(R);
+        if (ReadBumperTriggers(R))
             continue;
-        }
-
-        QString Weapon;
-        QString Accessory;
-        QString Bracket;
-        if (SizedTurret)
-            Accessory = AddOnSize + PopUp(Item) + QStringLiteral("Turret");
-        else
-            Weapon = FindByKey(Item, false, W.Count, Tables);
-        // A pod or platform without a size names none the second stage can
-        // build; the item stays in the leftovers.
-        if (Weapon.isEmpty() && Accessory.isEmpty()) {
-            if (!AddOnSize.isEmpty() && FindWordAndRemove(Item, QStringLiteral("EWP"))) {
-                Accessory = PodName(Item, AddOnSize);
-            } else if (!AddOnSize.isEmpty() && FindWordAndRemove(Item, QStringLiteral("Rocket Platform"))) {
-                Accessory = AddOnSize + QStringLiteral(" Rocket Platform ");
-            } else {
-                Accessory = FindByKey(Item, true, W.Count, Tables);
-                // A bracket that held only a location word, as in
-                // Bumper Spikes (front), is the accessory's note all the same.
-                if (!Accessory.isEmpty()) {
-                    Bracket = TextInBrackets(Item);
-                    if (const QString Note = TextInBrackets(BeforePlace); !Note.isEmpty() && Note != Bracket) {
-                        // The place was read from inside the note: what is
-                        // left of the note goes with it.
-                        LastLocation = PlaceBefore;
-                        if (const qsizetype Open = Item.indexOf(QLatin1Char('(')); Open >= 0) {
-                            const qsizetype Close = Item.indexOf(QLatin1Char(')'), Open);
-                            Item.remove(Open, Close < 0 ? Item.size() - Open : Close - Open + 1);
-                        }
-                        Bracket = Note;
-                    } else if (!Bracket.isEmpty()) {
-                        Item.remove(QLatin1Char('(') + Bracket + QLatin1Char(')'));
-                    } else {
-                        Bracket = TextInBrackets(Untouched);
-                    }
-                    Item.remove(QStringLiteral("()"));
-                }
-            }
-        }
-        if (Weapon.isEmpty() && Accessory.isEmpty())
-            Weapon = FindWeaponByAbbrev(Item, Tables);
-
-        // Laser options of an accessory item have no weapon to go with.
-        bool OptionsApplied = false;
-        if (!Item.isEmpty() && Accessory.isEmpty()) {
-            static const QStringList IRTexts = {QStringLiteral("Infrared"), QStringLiteral("Infra-red"),
-                                                QStringLiteral("IR")};
-            static const QStringList PulseTexts = {QStringLiteral("Pulse"), QStringLiteral("P")};
-            const bool IR = FirstRemoved(Item, IRTexts, true) >= 0;
-            const bool Pulse = FirstRemoved(Item, PulseTexts, true) >= 0;
-            // "(IR)" leaves its emptied bracket behind.
-            DropStrayBracket(Item);
-            const QString Options = QString(IR ? QStringLiteral(" (IR)") : QString())
-                                    + (Pulse ? QStringLiteral(" (Pulse)") : QString());
-            if (!Weapon.isEmpty())
-                Weapon += Options;
-            else if (!WeaponLines.isEmpty())
-                WeaponLines.last() += Options;
-            OptionsApplied = !Options.isEmpty() && !WeaponLines.isEmpty();
-        }
-
-        if (!Weapon.isEmpty()) {
-            QString Line = (W.Location.isEmpty() ? QStringLiteral("front: ") : W.Location) + QLatin1Char(' ')
-                           + CountPrefix(W.Count, false) + Weapon;
-            if (!W.Ammo.isEmpty())
-                Line += QStringLiteral(" (Ammo: ") + W.Ammo + QLatin1Char(')');
-            if (W.ExtraAmmo)
-                // "(+Ammo)": every weapon of the line carries one; else the
-                // first that many.
-                Line += Magazines == 0 || Magazines >= W.Count.toInt() ? QStringLiteral(" (+Ammo)")
-                                                                        : QStringLiteral(" (+%1 Ammo)").arg(Magazines);
-            if (W.HRSWC)
-                Line += QStringLiteral(" (+HRSWC)");
-            if (W.SWC)
-                Line += QStringLiteral(" (+SWC)");
-            if (!ComponentArmor.isEmpty())
-                Line += QLatin1Char(' ') + ComponentArmor;
-            WeaponLines << Line;
-            if (const QString Rest = TrimSeparators(Item); !Rest.isEmpty())
-                Leftovers << Rest;
-        } else if (!Accessory.isEmpty()) {
-            EquipmentLines << CountPrefix(W.Count, true) + Accessory
-                                  + (Bracket.isEmpty() ? QString() : QStringLiteral(" (") + Bracket + QLatin1Char(')'));
-            if (const QString Rest = TrimSeparators(Item); !Rest.isEmpty())
-                Leftovers << Rest;
-        } else {
-            // Options written apart from their weapon belong to the weapon
-            // before them.
-            bool Consumed = false;
-            if (!WeaponLines.isEmpty()) {
-                QString& Last = WeaponLines.last();
-                if (W.SWC)
-                    Last += QStringLiteral(" (+SWC)");
-                else if (W.HRSWC)
-                    Last += QStringLiteral(" (+HRSWC)");
-                if (!W.Ammo.isEmpty())
-                    Last += QStringLiteral(" (Ammo: ") + W.Ammo + QLatin1Char(')');
-                if (W.ExtraAmmo)
-                    Last += QStringLiteral(" (+Ammo)");
-                // Laser options that went to the weapon before are used up
-                // as well.
-                Consumed = W.SWC || W.HRSWC || !W.Ammo.isEmpty() || W.ExtraAmmo || OptionsApplied;
-            }
-            if (!Consumed)
-                Leftovers << Untouched;
-            else if (const QString Rest = TrimSeparators(Item); !Rest.isEmpty())
-                Leftovers << Rest;
-        }
+        ReadName(R);
+        ReadLaserOptions(R);
+        Write(R);
     }
-    S = TrimSeparators(Leftovers.join(LineBreak));
+    S = TrimSeparators(FLeftovers.join(LineBreak));
+}
+
+void TWeaponListReader::ReadPlace(TItemReading& R)
+{
+    R.ComponentArmor = TakeComponentArmor(R.Item);
+    // A bracket of loads as the stat block writes it is read before the
+    // places: "(T)" after a weapon is its tracer load, not the top.
+    QString SecondLoads;
+    R.HasLoads = ParseLoads(R.Item, R.Loads, R.Magazines, SecondLoads);
+    R.BeforePlace = R.Item;
+    R.PlaceBefore = FLastLocation;
+    // The words Top and Side of a pod's name are no location.
+    if (!HasWord(R.Item, QStringLiteral("EWP"))) {
+        R.Location = ParseLocation(R.Item);
+        if (R.Location.isEmpty())
+            R.Location = FLastLocation;
+        else
+            FLastLocation = R.Location;
+    }
+    R.Item += SecondLoads;
+}
+
+// A turret is an add-on only where a size says which; a bare "turret"
+// places the weapon or accessory it names. A pod, platform or turret whose
+// size the text does not give names none the second stage can build: false,
+// and the whole item, with the weapons it holds ("Turret with RL", "Turret
+// (2 MG)"), is left to the user. An unsized turret followed by a word that
+// says what it holds, a bracket or a count ("Turret holding 2 MG", "Turret
+// (2 MG)", "Turret w/ 2 RL") holds what it is named with.
+bool TWeaponListReader::ReadAddOnSize(TItemReading& R)
+{
+    R.Turret = HasWord(R.Item, QLatin1String(AddOnWords[0]));
+    bool AddOn = false;
+    for (const char* Word : AddOnWords)
+        AddOn = AddOn || HasWord(R.Item, QLatin1String(Word));
+    if (AddOn)
+        R.AddOnSize = TakeSpaceSize(R.Item);
+    if (!R.AddOnSize.isEmpty())
+        return true;
+    static const QRegularExpression TurretHolding(
+        QStringLiteral("\\bTurret\\s*(?:\\(|\\d|(?:with|holding|mounting|carrying|containing|one|two|three|four)\\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return !(HasWord(R.Item, QStringLiteral("EWP")) || HasWord(R.Item, QStringLiteral("Rocket Platform"))
+             || (R.Turret && TurretHolding.match(R.Item).hasMatch()));
+}
+
+void TWeaponListReader::ReadCountAndOptions(TItemReading& R)
+{
+    if (R.Turret) {
+        if (!FindWordAndRemove(R.Item, QStringLiteral("in Turret")))
+            FindWordAndRemove(R.Item, QStringLiteral("Turret"));
+        if (R.AddOnSize.isEmpty())
+            R.Location = QStringLiteral("turret: ");
+    }
+    if (R.AddOnSize.isEmpty())
+        R.Count = ParseCount(R.Item);
+    if (R.HasLoads) {
+        R.Ammo = LoadsText(R.Loads, R.Count.isEmpty() ? 1 : R.Count.toInt());
+        R.ExtraAmmo = R.Magazines > 0;
+    } else {
+        R.Ammo = ParseAmmo(R.Item);
+        R.ExtraAmmo = ParseExtraMagazine(R.Item);
+    }
+    R.HRSWC = ParseHRSWC(R.Item);
+    R.SWC = ParseSWC(R.Item);
+}
+
+bool TWeaponListReader::ReadBumperTriggers(TItemReading& R)
+{
+    if (!Holds(AnsiUpper(R.Item), "BUMPER TRIGGER"))
+        return false;
+    if (R.Count == QLatin1String("2"))
+        EquipmentLines << QStringLiteral("Bumper Trigger Front") << QStringLiteral("Bumper Trigger Back");
+    else
+        EquipmentLines << (R.Location == QLatin1String("back: ") ? QStringLiteral("Bumper Trigger Back")
+                                                                  : QStringLiteral("Bumper Trigger Front"));
+    // What the item holds besides the triggers is left to the user.
+    if (!FindAndRemove(R.Item, QStringLiteral("BUMPER TRIGGERS")))
+        FindAndRemove(R.Item, QStringLiteral("BUMPER TRIGGER"));
+    LeaveRest(R.Item);
+    return true;
+}
+
+void TWeaponListReader::ReadName(TItemReading& R)
+{
+    if (R.Turret && !R.AddOnSize.isEmpty()) {
+        R.Accessory = R.AddOnSize + PopUp(R.Item) + QStringLiteral("Turret");
+        return;
+    }
+    R.Weapon = FindByKey(R.Item, false, R.Count, FTables);
+    if (!R.Weapon.isEmpty())
+        return;
+    if (!R.AddOnSize.isEmpty() && FindWordAndRemove(R.Item, QStringLiteral("EWP"))) {
+        R.Accessory = PodName(R.Item, R.AddOnSize);
+    } else if (!R.AddOnSize.isEmpty() && FindWordAndRemove(R.Item, QStringLiteral("Rocket Platform"))) {
+        R.Accessory = R.AddOnSize + QStringLiteral(" Rocket Platform ");
+    } else {
+        R.Accessory = FindByKey(R.Item, true, R.Count, FTables);
+        if (!R.Accessory.isEmpty())
+            ReadAccessoryNote(R);
+    }
+    if (R.Accessory.isEmpty())
+        R.Weapon = FindWeaponByAbbrev(R.Item, FTables);
+}
+
+// A bracket that held only a location word, as in Bumper Spikes (front), is
+// the accessory's note all the same.
+void TWeaponListReader::ReadAccessoryNote(TItemReading& R)
+{
+    R.Bracket = TextInBrackets(R.Item);
+    if (const QString Note = TextInBrackets(R.BeforePlace); !Note.isEmpty() && Note != R.Bracket) {
+        // The place was read from inside the note: what is left of the note
+        // goes with it.
+        FLastLocation = R.PlaceBefore;
+        if (const qsizetype Open = R.Item.indexOf(QLatin1Char('(')); Open >= 0) {
+            const qsizetype Close = R.Item.indexOf(QLatin1Char(')'), Open);
+            R.Item.remove(Open, Close < 0 ? R.Item.size() - Open : Close - Open + 1);
+        }
+        R.Bracket = Note;
+    } else if (!R.Bracket.isEmpty()) {
+        R.Item.remove(QLatin1Char('(') + R.Bracket + QLatin1Char(')'));
+    } else {
+        R.Bracket = TextInBrackets(R.Untouched);
+    }
+    R.Item.remove(QStringLiteral("()"));
+}
+
+// Laser options of an accessory item have no weapon to go with; those of an
+// item that names no weapon go to the weapon before it.
+void TWeaponListReader::ReadLaserOptions(TItemReading& R)
+{
+    if (R.Item.isEmpty() || !R.Accessory.isEmpty())
+        return;
+    QString Marks;
+    for (const auto& Option : LaserOptions) {
+        QStringList Notations;
+        for (const char* Notation : Option.Notations)
+            if (Notation)
+                Notations << QLatin1String(Notation);
+        if (FirstRemoved(R.Item, Notations, true) >= 0)
+            Marks += QLatin1String(Option.Mark);
+    }
+    // "(IR)" leaves its emptied bracket behind.
+    DropStrayBracket(R.Item);
+    if (!R.Weapon.isEmpty())
+        R.Weapon += Marks;
+    else if (!WeaponLines.isEmpty())
+        WeaponLines.last() += Marks;
+    R.OptionsHandedOn = !Marks.isEmpty() && !WeaponLines.isEmpty();
+}
+
+void TWeaponListReader::Write(TItemReading& R)
+{
+    if (!R.Weapon.isEmpty()) {
+        QString Line = (R.Location.isEmpty() ? QStringLiteral("front: ") : R.Location) + QLatin1Char(' ')
+                       + CountPrefix(R.Count, false) + R.Weapon;
+        if (!R.Ammo.isEmpty())
+            Line += QStringLiteral(" (Ammo: ") + R.Ammo + QLatin1Char(')');
+        if (R.ExtraAmmo)
+            // "(+Ammo)": every weapon of the line carries one; else the
+            // first that many.
+            Line += R.Magazines == 0 || R.Magazines >= R.Count.toInt() ? QStringLiteral(" (+Ammo)")
+                                                                       : QStringLiteral(" (+%1 Ammo)").arg(R.Magazines);
+        if (R.HRSWC)
+            Line += QStringLiteral(" (+HRSWC)");
+        if (R.SWC)
+            Line += QStringLiteral(" (+SWC)");
+        if (!R.ComponentArmor.isEmpty())
+            Line += QLatin1Char(' ') + R.ComponentArmor;
+        WeaponLines << Line;
+        LeaveRest(R.Item);
+        return;
+    }
+    if (!R.Accessory.isEmpty()) {
+        EquipmentLines << CountPrefix(R.Count, true) + R.Accessory
+                              + (R.Bracket.isEmpty() ? QString() : QStringLiteral(" (") + R.Bracket + QLatin1Char(')'));
+        LeaveRest(R.Item);
+        return;
+    }
+    // Options written apart from their weapon belong to the weapon before
+    // them; laser options handed on to it are used up as well.
+    if (WeaponLines.isEmpty()
+        || !(R.SWC || R.HRSWC || !R.Ammo.isEmpty() || R.ExtraAmmo || R.OptionsHandedOn)) {
+        FLeftovers << R.Untouched;
+        return;
+    }
+    QString& Last = WeaponLines.last();
+    if (R.SWC)
+        Last += QStringLiteral(" (+SWC)");
+    else if (R.HRSWC)
+        Last += QStringLiteral(" (+HRSWC)");
+    if (!R.Ammo.isEmpty())
+        Last += QStringLiteral(" (Ammo: ") + R.Ammo + QLatin1Char(')');
+    if (R.ExtraAmmo)
+        Last += QStringLiteral(" (+Ammo)");
+    LeaveRest(R.Item);
+}
+
+// What is left of an item once read goes to the user.
+void TWeaponListReader::LeaveRest(const QString& Item)
+{
+    if (const QString Rest = TrimSeparators(Item); !Rest.isEmpty())
+        FLeftovers << Rest;
 }
 
 } // namespace
@@ -359,10 +471,11 @@ void ParseWeaponItems(QString& S, QStringList& WeaponLines, QStringList& Equipme
 QString ParseWeapons(QString& S)
 {
     BuildWeaponSearchTable();
-    QStringList WeaponLines;
-    QStringList EquipmentLines;
-    ParseWeaponItems(S, WeaponLines, EquipmentLines);
+    TWeaponListReader Reader;
+    Reader.Read(S);
     ClearSearchTables();
+    const QStringList& WeaponLines = Reader.WeaponLines;
+    const QStringList& EquipmentLines = Reader.EquipmentLines;
     if (WeaponLines.isEmpty() && EquipmentLines.isEmpty())
         return QString();
     QString Block;
