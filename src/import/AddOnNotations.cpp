@@ -15,16 +15,27 @@ const QRegularExpression& SpaceSize()
     return Size;
 }
 
-// The words that say what an add-on holds: "with", "holding", "mounting",
-// "carrying", "containing" (the "w/" of a text is gone by then).
+// The words that say what an add-on holds (the "w/" of a text is gone by
+// then), as alternatives of a pattern.
+const QString HoldingVerbs = QStringLiteral("with|holding|mounting|carrying|containing");
+
 const QRegularExpression& HoldingVerb()
 {
-    static const QRegularExpression Verb(QStringLiteral("^(?:with|holding|mounting|carrying|containing)\\b\\s*"),
+    static const QRegularExpression Verb(QStringLiteral("^(?:%1)\\b\\s*").arg(HoldingVerbs),
                                          QRegularExpression::CaseInsensitiveOption);
     return Verb;
 }
 
 } // namespace
+
+bool UnsizedTurretHolds(const QString& Item)
+{
+    // A word that says what it holds, a bracket or a count after "Turret".
+    static const QRegularExpression Holding(
+        QStringLiteral("\\bTurret\\s*(?:\\(|\\d|(?:%1|one|two|three|four)\\b)").arg(HoldingVerbs),
+        QRegularExpression::CaseInsensitiveOption);
+    return Holding.match(Item).hasMatch();
+}
 
 // A sized add-on named with what it holds ("Two-space Rocket Platform with
 // 3 MR", "Three-space Turret (2 HR)", "Two-space turret: VMG"): Item keeps

@@ -12,6 +12,9 @@ QString SplitAddOnContents(QString& Item, bool& Heading);
 QString SplitJoinedCount(QString& Item, bool& Heading);
 // The add-on's size ("Two-space "), taken out of the item; empty when none.
 QString TakeSpaceSize(QString& Item);
+// Whether a turret the item names without its size is named with what it
+// holds ("Turret holding 2 MG", "Turret (2 MG)", "Turret w/ 2 RL").
+bool UnsizedTurretHolds(const QString& Item);
 // "Pop-up " when the item names a pop-up turret.
 QString PopUp(QString& Item);
 // The pod's name from its words, its size and its armor points.

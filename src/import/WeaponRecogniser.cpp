@@ -300,11 +300,8 @@ bool TWeaponListReader::ReadAddOnSize(TItemReading& R)
         R.AddOnSize = TakeSpaceSize(R.Item);
     if (!R.AddOnSize.isEmpty())
         return true;
-    static const QRegularExpression TurretHolding(
-        QStringLiteral("\\bTurret\\s*(?:\\(|\\d|(?:with|holding|mounting|carrying|containing|one|two|three|four)\\b)"),
-        QRegularExpression::CaseInsensitiveOption);
     return !(HasWord(R.Item, QStringLiteral("EWP")) || HasWord(R.Item, QStringLiteral("Rocket Platform"))
-             || (R.Turret && TurretHolding.match(R.Item).hasMatch()));
+             || (R.Turret && UnsizedTurretHolds(R.Item)));
 }
 
 void TWeaponListReader::ReadCountAndOptions(TItemReading& R)
