@@ -10,11 +10,6 @@
 
 namespace {
 
-bool Holds(const QString& U, const char* Text)
-{
-    return U.contains(QLatin1String(Text));
-}
-
 // The weapon table in its two search orders, sorted once for the whole list.
 struct TWeaponTables {
     TSearchArray ByKey;
@@ -327,7 +322,7 @@ void TWeaponListReader::ReadCountAndOptions(TItemReading& R)
 
 bool TWeaponListReader::ReadBumperTriggers(TItemReading& R)
 {
-    if (!Holds(AnsiUpper(R.Item), "BUMPER TRIGGER"))
+    if (PosText(QStringLiteral("BUMPER TRIGGER"), R.Item) == 0)
         return false;
     if (R.Count == QLatin1String("2"))
         EquipmentLines << QStringLiteral("Bumper Trigger Front") << QStringLiteral("Bumper Trigger Back");
