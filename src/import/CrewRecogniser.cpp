@@ -35,44 +35,44 @@ class TSeatGear
         int Piece;
         qsizetype At;
     };
+    const TSortedTables& FTables;
     QStringList FGear;
     QVector<THandWeapon> FHandWeapons;
     int FPiece = 0;
-    // The piece being read, with every text read out of it blanked, so
-    // that where a name was written can be told after the ones before it
+    // The piece being read, with every hand weapon read out of it blanked,
+    // so that where one was written can be told after the ones before it
     // are gone.
     QString FBlanked;
 
     // A name goes into the list once, whichever row (full name, synonym or
-    // abbreviation) found it; the mark is kept in the table that every
-    // re-sort copies from.
+    // abbreviation) found it.
     void Add(const QString& Name, const QString& Key, bool WholeWord)
     {
-        const qsizetype At = WholeWord ? PosOfWord(Key, FBlanked) - 1 : FBlanked.indexOf(Key, 0, Qt::CaseInsensitive);
-        const QString Written = At >= 0 ? FBlanked.mid(At, Key.size()) : Key;
-        if (At >= 0)
-            FBlanked.replace(At, Key.size(), QString(Key.size(), QLatin1Char('\x01')));
-        if (SearchEntryFound(Name))
-            return;
-        FGear.append(Name);
-        if (IsHandWeapon(Name))
-            FHandWeapons.append({Name, Written, FPiece, At < 0 ? FBlanked.size() : At});
-        for (TSearchFor& Row : SearchTable)
-            if (Row.Name == Name)
-                Row.Used = true;
-        for (TSearchFor& Row : SortedSearchTable)
-            if (Row.Name == Name)
-                Row.Used = true;
+        const bool New = !FGear.contains(Name);
+        // Only hand weapons are told apart by where they were written; the
+        // names of the others hold none of theirs.
+        if (IsHandWeapon(Name)) {
+            const qsizetype At =
+                WholeWord ? PosOfWord(Key, FBlanked) - 1 : FBlanked.indexOf(Key, 0, Qt::CaseInsensitive);
+            if (New)
+                FHandWeapons.append({Name, At >= 0 ? FBlanked.mid(At, Key.size()) : Key, FPiece,
+                                     At < 0 ? FBlanked.size() : At});
+            for (qsizetype I = At; At >= 0 && I < At + Key.size(); ++I)
+                FBlanked[I] = QLatin1Char('\x01');
+        }
+        if (New)
+            FGear.append(Name);
     }
 
 public:
+    explicit TSeatGear(const TSortedTables& Tables) : FTables(Tables) {}
+
     // The passes over one piece of the seat's text: whether it named
     // anything.
     bool KeyPass(QString& Text)
     {
-        SortSearchTable(false);
         bool Found = false;
-        for (const TSearchFor& Row : SortedSearchTable)
+        for (const TSearchFor& Row : FTables.ByKey)
             if (FindAndRemove(Text, Row.Key)) {
                 Add(Row.Name, Row.Key, false);
                 Found = true;
@@ -82,10 +82,8 @@ public:
 
     bool AbbrevPass(QString& Text)
     {
-        ResetSearchFlags(false);
-        SortSearchTable(true);
         bool Found = false;
-        for (const TSearchFor& Row : SortedSearchTable)
+        for (const TSearchFor& Row : FTables.ByAbbrev)
             if (!Row.Abbrev.isEmpty() && FindWordAndRemove(Text, Row.Abbrev)) {
                 Add(Row.Name, Row.Abbrev, true);
                 Found = true;
@@ -125,7 +123,8 @@ void KeepUnread(const QString& Text, QStringList& Unread)
         const QString Word = TrimSeparators(Piece);
         // The word that joined two names read ("Heavy Pistol and SMG") is
         // no piece of its own.
-        if (!Word.isEmpty() && AnsiUpper(Word) != QLatin1String("AND") && Word != QLatin1String("&"))
+        if (!Word.isEmpty() && Word.compare(QLatin1String("and"), Qt::CaseInsensitive) != 0
+            && Word != QLatin1String("&"))
             Unread << Word;
     }
 }
@@ -137,13 +136,10 @@ void KeepUnread(const QString& Text, QStringList& Unread)
 // stands: the list ends there, and up to it an item that names nothing does
 // not end the list (the text between the seats is read for the driver's
 // gear, and what is no gear stays in the text).
-QString ParseCrewMember(const QString& S, const QString& U, int P, int GunnerAt, int& CutEnd, QStringList& Unread,
-                        QStringList& NotTaken)
+QString ParseCrewMember(const TSortedTables& Tables, const QString& S, const QString& U, int P, int GunnerAt,
+                        int& CutEnd, QStringList& Unread, QStringList& NotTaken)
 {
-    for (TSearchFor& Row : SearchTable)
-        Row.Used = false;
-    SortSearchTable(false);
-    TSeatGear Gear;
+    TSeatGear Gear(Tables);
     int At = P;
     const QString First = NextItem(U, At, true);
     // Where the plain list begins: at the keyword, or after its bracket,
@@ -247,6 +243,7 @@ QString SeatArmor(QString& S, const char* Keyword)
 QString ParseCrew(QString& S, QStringList* SetAside)
 {
     BuildCrewSearchTable();
+    const TSortedTables Tables = SortedTables();
     const bool Both = Pos(QStringLiteral("DRIVER AND GUNNER"), AnsiUpper(S)) > 0;
     const QString DriverArmor = SeatArmor(S, Both ? "DRIVER AND GUNNER" : "DRIVER");
     const QString GunnerArmor = Both ? QString() : SeatArmor(S, "GUNNER");
@@ -263,7 +260,7 @@ QString ParseCrew(QString& S, QStringList* SetAside)
     QVector<TSpan> Spans;
     const auto Seat = [&](int At, int KeyLength, int GunnerAt) {
         int CutEnd = 0;
-        const QString Gear = ParseCrewMember(S, U, At, GunnerAt, CutEnd, Unread, NotTaken);
+        const QString Gear = ParseCrewMember(Tables, S, U, At, GunnerAt, CutEnd, Unread, NotTaken);
         Spans.append({At, qMax(CutEnd, At + KeyLength)});
         return Gear;
     };

@@ -51,6 +51,16 @@ void ClearSearchTables()
     SortedSearchTable.clear();
 }
 
+TSortedTables SortedTables()
+{
+    TSortedTables Tables;
+    SortSearchTable(false);
+    Tables.ByKey = SortedSearchTable;
+    SortSearchTable(true);
+    Tables.ByAbbrev = SortedSearchTable;
+    return Tables;
+}
+
 QStringList CrewSynonymKeys()
 {
     QStringList Keys;

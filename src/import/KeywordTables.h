@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import/TextSearch.h"
+
 #include <QStringList>
 
 // The keyword tables the crew and weapon recognisers search, built from the
@@ -8,6 +10,14 @@
 void BuildCrewSearchTable();
 void BuildWeaponSearchTable();
 void ClearSearchTables();
+
+// SearchTable in its two search orders, sorted once for a whole recogniser
+// rather than for every item it reads.
+struct TSortedTables {
+    TSearchArray ByKey;
+    TSearchArray ByAbbrev;
+};
+TSortedTables SortedTables();
 
 // The crew table's other names of hand weapons and its gear names, as the
 // text may write them.

@@ -10,16 +10,10 @@
 
 namespace {
 
-// The weapon table in its two search orders, sorted once for the whole list.
-struct TWeaponTables {
-    TSearchArray ByKey;
-    TSearchArray ByAbbrev;
-};
-
 // The first row of the wanted kind whose key the item holds as words of
 // their own (the plural first when the count is not one); the key leaves
 // the item. A key inside a longer word names nothing.
-QString FindByKey(QString& Item, bool Equipment, const QString& Count, const TWeaponTables& Tables)
+QString FindByKey(QString& Item, bool Equipment, const QString& Count, const TSortedTables& Tables)
 {
     for (const TSearchFor& Row : Tables.ByKey) {
         // Where the key is absent, so is its plural.
@@ -38,7 +32,7 @@ QString FindByKey(QString& Item, bool Equipment, const QString& Count, const TWe
     return QString();
 }
 
-QString FindWeaponByAbbrev(QString& Item, const TWeaponTables& Tables)
+QString FindWeaponByAbbrev(QString& Item, const TSortedTables& Tables)
 {
     for (const TSearchFor& Row : Tables.ByAbbrev)
         if (!Row.IsEquipment && !Row.Abbrev.isEmpty() && FindWordAndRemove(Item, Row.Abbrev))
@@ -173,19 +167,20 @@ const char* const AddOnWords[] = {"Turret", "EWP", "Rocket Platform"};
 
 // The laser options, each with its notations (whole words) and its mark on
 // the weapon's line.
-const struct {
-    const char* Notations[3];
-    const char* Mark;
-} LaserOptions[] = {
-    {{"Infrared", "Infra-red", "IR"}, " (IR)"},
-    {{"Pulse", "P", nullptr}, " (Pulse)"},
+struct TLaserOption {
+    QStringList Notations;
+    QLatin1String Mark;
+};
+const TLaserOption LaserOptions[] = {
+    {{QStringLiteral("Infrared"), QStringLiteral("Infra-red"), QStringLiteral("IR")}, QLatin1String(" (IR)")},
+    {{QStringLiteral("Pulse"), QStringLiteral("P")}, QLatin1String(" (Pulse)")},
 };
 
 // Reads a weapon list into weapon and accessory lines; what an item holds
 // besides them goes to the leftovers.
 class TWeaponListReader
 {
-    TWeaponTables FTables;
+    const TSortedTables FTables = SortedTables();
     QStringList FLeftovers;
     // A list such as back: FT, MD places every weapon after the location
     // word there, up to the next location word.
@@ -204,14 +199,6 @@ class TWeaponListReader
 public:
     QStringList WeaponLines;
     QStringList EquipmentLines;
-
-    TWeaponListReader()
-    {
-        SortSearchTable(false);
-        FTables.ByKey = SortedSearchTable;
-        SortSearchTable(true);
-        FTables.ByAbbrev = SortedSearchTable;
-    }
 
     // Reads the list in S; S keeps the leftovers.
     void Read(QString& S);
@@ -387,14 +374,9 @@ void TWeaponListReader::ReadLaserOptions(TItemReading& R)
     if (R.Item.isEmpty() || !R.Accessory.isEmpty())
         return;
     QString Marks;
-    for (const auto& Option : LaserOptions) {
-        QStringList Notations;
-        for (const char* Notation : Option.Notations)
-            if (Notation)
-                Notations << QLatin1String(Notation);
-        if (FirstRemoved(R.Item, Notations, true) >= 0)
-            Marks += QLatin1String(Option.Mark);
-    }
+    for (const TLaserOption& Option : LaserOptions)
+        if (FirstRemoved(R.Item, Option.Notations, true) >= 0)
+            Marks += Option.Mark;
     // "(IR)" leaves its emptied bracket behind.
     DropStrayBracket(R.Item);
     if (!R.Weapon.isEmpty())
