@@ -1,5 +1,6 @@
 #include "import/BlockLines.h"
 
+#include "import/KeywordTables.h"
 #include "import/TextSearch.h"
 #include "model/Global.h"
 
@@ -69,6 +70,10 @@ QSet<QString> KnownPairs()
         "1 x", "Tubular Headers", "Multibarrel Carburetor", "Variable-pitch Turbocharger"};
     for (const char* Phrase : Phrases)
         AddPairs(Pairs, QLatin1String(Phrase));
+    // The crew's gear in every spelling the crew reads ("Hi-Res Targeting
+    // Computer").
+    for (const QString& Key : CrewSynonymKeys())
+        AddPairs(Pairs, Key);
     const auto AddNames = [&Pairs](const auto& Table, const char* Keyword) {
         for (const auto& Row : Table.Items) {
             AddPairs(Pairs, Row.Name);

@@ -240,6 +240,8 @@ void ProcessItem(TVehicle& V, TImportTarget& Main, TClaims& Claims, const QStrin
         ReadClaim(Claims.Weight, Claims, Key, Value);
     else if (Key == QLatin1String("* Cost: "))
         ReadClaim(Claims.Cost, Claims, Key, Value);
+    else if (Key == QLatin1String("* Cargo: "))
+        ReadClaim(Claims.Cargo, Claims, Key, Value);
 }
 
 // One item of the result text: its key and its value with the continuation

@@ -4,6 +4,7 @@
 #include "model/Vehicle.h"
 #include "platform/Format.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <initializer_list>
@@ -130,6 +131,30 @@ QString ParseCost(QString& S)
     return Value;
 }
 
+QString ParseCargo(QString& S)
+{
+    // The cargo space as the stat block writes it after the armor ("12
+    // Cargo"), and as players write it ("Cargo: 12", "cargo space 12",
+    // "12 cargo spaces"). The figure stands alone between separators, so
+    // that "2 Cargo Safes" stays an accessory's count.
+    static const QRegularExpression Notations[] = {
+        QRegularExpression(QStringLiteral("(?:^|(?<=[\\s,;:(]))(\\d+)[ \\t]*(?:spaces?[ \\t]+(?:of[ \\t]+)?)?cargo"
+                                          "(?:[ \\t]+spaces?)?[ \\t]*(?:[,;][ \\t]*|(?=[)\\r\\n]|$))"),
+                           QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(QStringLiteral("(?:^|(?<=[\\s,;(]))cargo(?:[ \\t]+spaces?)?[ \\t]*[:=]?[ \\t]*(\\d+)[ \\t]*"
+                                          "(?:[,;][ \\t]*|(?=[)\\r\\n]|$))"),
+                           QRegularExpression::CaseInsensitiveOption),
+    };
+    for (const QRegularExpression& Notation : Notations) {
+        const QRegularExpressionMatch M = Notation.match(S);
+        if (!M.hasMatch())
+            continue;
+        S = TrimSeparators(S.left(M.capturedStart()) + S.mid(M.capturedEnd()));
+        return M.captured(1);
+    }
+    return QString();
+}
+
 int ClaimValue(const QString& Value)
 {
     const QString Number = FirstNumber(Value);
@@ -152,6 +177,7 @@ QString CompareClaims(TVehicle& Vehicle, const TClaims& Claims)
     const int Acceleration = Vehicle.GetAcceleration();
     const int Speed = Vehicle.GetTopSpeed();
     const int HC = Vehicle.GetHC();
+    const int Cargo = Vehicle.GetCargoSpace();
 
     QString Report;
     const auto Whole = [&Report](const char* What, int Claim, int Calculated) {
@@ -170,6 +196,7 @@ QString CompareClaims(TVehicle& Vehicle, const TClaims& Claims)
     Whole("HC", Claims.HC, HC);
     Grouped("Weight", Claims.Weight, Weight);
     Grouped("Cost", Claims.Cost, Cost);
+    Whole("Cargo", Claims.Cargo, Cargo);
     for (const QString& Line : Claims.NotUnderstood)
         Report += QStringLiteral("Claim not understood: ") + Line + LineBreak;
     for (const QString& Line : Claims.Cut)

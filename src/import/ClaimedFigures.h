@@ -13,6 +13,9 @@ QString ParseTopSpeed(QString& S);
 QString ParseHC(QString& S);
 QString ParseWeight(QString& S);
 QString ParseCost(QString& S);
+// The cargo space the text gives; the body decides it, so it is a claim
+// compared like the others. Empty when the text names none.
+QString ParseCargo(QString& S);
 
 // The claims as numbers; 0 is never compared. A claim that is no number in
 // range is not compared either: its result line is kept to be shown as not
@@ -23,6 +26,7 @@ struct TClaims {
     int HC = 0;
     int Weight = 0;
     int Cost = 0;
+    int Cargo = 0;
     QStringList NotUnderstood;
     // The result lines whose counts were not taken whole.
     QStringList Cut;

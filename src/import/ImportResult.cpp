@@ -2,11 +2,12 @@
 
 #include "import/BlockLines.h"
 #include "import/ClaimedFigures.h"
-#include "import/CrewWeaponRecognisers.h"
+#include "import/CrewRecogniser.h"
 #include "import/LabelLines.h"
 #include "import/PartRecognisers.h"
 #include "import/SecondVehicle.h"
 #include "import/TextSearch.h"
+#include "import/WeaponRecogniser.h"
 
 #include <QRegularExpression>
 
@@ -181,7 +182,7 @@ void ImportDescription(const QString& Text, TImportResult& Out)
     Report(ParseTires(T), QStringLiteral("Tires"), QStringLiteral("Tires"),
            QStringLiteral("# Vehicle Tire Info not found!"), T, Out);
 
-    const QString Crew = ParseCrew(T);
+    const QString Crew = ParseCrew(T, &Unread);
     if (!Crew.isEmpty()) {
         Out.Add(KeyLine(QStringLiteral("Crew"), Crew));
         Out.Log(QStringLiteral("Crew"), Crew, T);
@@ -216,6 +217,11 @@ void ImportDescription(const QString& Text, TImportResult& Out)
            QStringLiteral("# Vehicle Weight Info not found"), T, Out);
     Report(ParseCost(T), QStringLiteral("Cost"), QStringLiteral("Cost"), QStringLiteral("# Vehicle Cost Info not found"),
            T, Out);
+    // Most bodies hold no cargo, and most texts name none: no problem line.
+    if (const QString Cargo = ParseCargo(T); !Cargo.isEmpty()) {
+        Out.Add(KeyLine(QStringLiteral("Cargo"), Cargo));
+        Out.Log(QStringLiteral("Cargo"), Cargo, T);
+    }
 
     const QString Weapons = ParseWeapons(T);
     if (Weapons.isEmpty()) {

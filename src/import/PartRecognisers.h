@@ -25,5 +25,8 @@ QString ParseEngine(QString& S);
 // from; empty when the text names no tank.
 QString ParseGasTank(const QString& S, int& Start, int& End);
 
+// Whether the text holds a body keyword as a word of its own.
+bool HoldsBodyKeyword(const QString& S);
+
 // The armor recogniser's value when the text names no armor at all.
 inline const QString NoArmorMarker = QStringLiteral("|<no armor>|");

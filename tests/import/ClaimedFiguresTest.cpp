@@ -42,6 +42,15 @@ TEST(ClaimedFigures, ReadersTakeValueAndKeywordOut)
         // A "$" in an accessory's note is no cost.
         {ParseCost, "Cargo Safe (holds $500), $ 9160", "9160", "Cargo Safe (holds $500)"},
         {ParseCost, "Cargo Safe (holds $500)", "", "Cargo Safe (holds $500)"},
+        {ParseCargo, "8 Cargo, Accel, 5", "8", "Accel, 5"},
+        {ParseCargo, "Cargo: 6", "6", ""},
+        {ParseCargo, "Spoiler; cargo space 5; MG", "5", "Spoiler; MG"},
+        {ParseCargo, "Spoiler, 12 cargo spaces", "12", "Spoiler"},
+        {ParseCargo, "Spoiler, 12 spaces of cargo\r\nMG", "12", "Spoiler, \r\nMG"},
+        // An accessory's count is no cargo.
+        {ParseCargo, "2 Cargo Safes, MG", "", "2 Cargo Safes, MG"},
+        {ParseCargo, "Cargo Safe", "", "Cargo Safe"},
+        {ParseCargo, "Cargo", "", "Cargo"},
     };
     for (const TReadCase& Case : Cases) {
         QString S = QLatin1String(Case.Text);
@@ -104,6 +113,18 @@ TEST_F(CompareClaimsTest, EqualOrMissingClaimsReportNothing)
     Claims.Weight = 3820;
     Claims.Cost = 9160;
     EXPECT_EQ(CompareClaims(V, Claims), QString());
+}
+
+// The cargo space is the body's: a claim of it is compared like the figures.
+TEST_F(CompareClaimsTest, ACargoClaimIsComparedWithTheBodysSpace)
+{
+    TVehicle V = Design();
+    TClaims Claims;
+    Claims.Cargo = V.GetCargoSpace() + 5;
+    EXPECT_EQ(CompareClaims(V, Claims),
+              QStringLiteral("\r\n---\r\nClaimed Cargo: %1, calculated: %2 (-5)\r\n")
+                  .arg(V.GetCargoSpace() + 5)
+                  .arg(V.GetCargoSpace()));
 }
 
 TEST_F(CompareClaimsTest, LeavesTheWindowsBreakdownsAlone)

@@ -1,7 +1,9 @@
 #include "StageTwoFixture.h"
 
-#include "import/CrewWeaponRecognisers.h"
+#include "import/CrewRecogniser.h"
+#include "import/ImportResult.h"
 #include "import/TextSearch.h"
+#include "import/WeaponRecogniser.h"
 
 namespace {
 
@@ -23,7 +25,10 @@ TEST_F(CrewRecogniser, ReadsSeatsAndGear)
         {"Driver, Gas Mask, BA, Spoiler", "Driver: Gas Mask, Body Armor", "Spoiler"},
         {"Driver (Gas Mask, GM)", "Driver: Gas Mask", ""},
         {"Driver (Fire Extinguisher, Portable Fire Extinguisher)", "Driver: Portable Fire Extinguisher", ""},
-        {"Driver (Micro, H Pistol)", "Driver: Heavy Pistol, Portable Micromissile Launchen", ""},
+        // A seat holds one hand weapon, the first written; the other stays
+        // in the text.
+        {"Driver (Micro, H Pistol)", "Driver: Portable Micromissile Launchen", "H Pistol"},
+        {"Driver (H Pistol)", "Driver: Heavy Pistol", ""},
         {"Driver, Cargo", "Driver: ", "Cargo"},
         {"Gunner (Body Armor)", "", "Gunner (Body Armor)"},
         {"Driver ()", "Driver: ", "()"},
@@ -35,6 +40,38 @@ TEST_F(CrewRecogniser, ReadsSeatsAndGear)
         EXPECT_TRUE(SearchTable.isEmpty());
         EXPECT_TRUE(SortedSearchTable.isEmpty());
     }
+}
+
+// The high-res targeting computer under its own name, in every spelling and
+// case, in a bracket or a plain list, wrapped at any blank of it: read whole,
+// nothing of the name left behind.
+TEST_F(CrewRecogniser, TheHighResComputerIsReadWholeInEverySpelling)
+{
+    for (const char* Spelling : {"High-Res", "High Res", "HighRes", "Hi-Res", "Hi Res", "HiRes"})
+        for (const char* Seat : {"Driver (Gas Mask, %1)", "Driver, Gas Mask, %1", "Driver (%1)"})
+            for (int Case = 0; Case < 3; ++Case) {
+                QString Name = QLatin1String(Spelling) + QStringLiteral(" Targeting Computer");
+                Name = Case == 1 ? Name.toUpper() : Case == 2 ? Name.toLower() : Name;
+                // Unwrapped, then wrapped at each blank in turn.
+                QVector<qsizetype> Breaks = {-1};
+                for (qsizetype I = 0; I < Name.size(); ++I)
+                    if (Name[I] == QLatin1Char(' '))
+                        Breaks << I;
+                for (const qsizetype Break : Breaks) {
+                    QString Wrapped = Name;
+                    if (Break >= 0)
+                        Wrapped[Break] = QLatin1Char('\n');
+                    const QString Text = QStringLiteral("Gadfly by Uma\nSedan, Light Chassis, %1, front: MG")
+                                             .arg(QString(QLatin1String(Seat)).arg(Wrapped));
+                    TImportResult Out;
+                    ImportDescription(Text, Out);
+                    const std::string Shown = Text.toStdString() + "\n" + Out.Result.join(QLatin1Char('\n')).toStdString();
+                    EXPECT_TRUE(Out.Result.filter(QStringLiteral("* Crew: Driver: ")).value(0).contains(
+                        QStringLiteral("High-Res Targeting Computer")))
+                        << Shown;
+                    EXPECT_EQ(Out.Leftovers.toStdString(), "") << Shown;
+                }
+            }
 }
 
 using WeaponRecogniser = StageTwo;

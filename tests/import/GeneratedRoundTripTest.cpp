@@ -8,6 +8,9 @@
 #include "import/TextSearch.h"
 #include "model/Global.h"
 
+#include <QRegularExpression>
+
+#include <iterator>
 #include <string>
 
 namespace {
@@ -37,11 +40,29 @@ std::string LayoutName(int Width, bool Capitals)
     return Capitals ? Name + ", in capitals" : Name;
 }
 
+// The stat block as a player passes it on retyped: the figures cut to the
+// cost, which then stands right after the armor or the cargo, its "$"
+// glued to the number on every other design, and the improved targeting
+// computer under the name the import gives it, in one of its spellings.
+QString Retyped(const QString& Written, std::uint32_t Seed)
+{
+    static const QRegularExpression Figures(QStringLiteral(", Accel\\. -?\\d+, Top Speed \\d+, HC -?\\d+, [\\d,]+ lbs"));
+    static const char* const Computers[] = {"High-Res Targeting Computer", "Hi-Res Targeting Computer",
+                                            "HiRes Targeting Computer", "High Res Targeting Computer"};
+    QString Text = Written;
+    Text.remove(Figures);
+    if (Seed % 2 != 0)
+        Text.replace(QStringLiteral("$ "), QStringLiteral("$"));
+    return Text.replace(QStringLiteral("Improved Targeting Computer"),
+                        QLatin1String(Computers[Seed / 3 % std::size(Computers)]));
+}
+
 // What the program writes of a generated design, with its header and in the
 // printed form, in capitals, hard-wrapped and one item a line, reads back
 // through both stages of the import into a design that is the same part by
 // part, whose figures are the ones the text claims. The printed form names
-// no hand guns, so the design it is compared with carries none.
+// no hand guns, so the design it is compared with carries none. Every third
+// design is passed on retyped as well. Nothing of the text is left over.
 TEST_P(GeneratedRoundTrip, OfficialDescriptionReadsBackToTheSameDesign)
 {
     int Failures = 0;
@@ -57,6 +78,8 @@ TEST_P(GeneratedRoundTrip, OfficialDescriptionReadsBackToTheSameDesign)
         CrewBuffer = Original.Crew;
         QString Written;
         OfficialDescription(Original, WithHeader, Written);
+        if (Seed % 3 == 0)
+            Written = Retyped(Written, Seed);
         const QString Expected = DesignSummary(Original, WithHeader);
         for (const int Width : Layouts) {
             QString Text = Capitals ? AnsiUpper(Written) : Width == Mailed ? Written.toLower() : Written;
@@ -73,10 +96,11 @@ TEST_P(GeneratedRoundTrip, OfficialDescriptionReadsBackToTheSameDesign)
             // Names and notes come back in the case they were written in.
             const bool Folded = Capitals || Width == Mailed;
             if ((Folded ? AnsiUpper(Read) : Read) == (Folded ? AnsiUpper(Expected) : Expected)
-                && Differences.isEmpty())
+                && Differences.isEmpty() && Out.Leftovers.isEmpty())
                 continue;
             if (++Failures <= 5)
                 ADD_FAILURE() << "seed " << Seed << (WithHeader ? " with header, " : " printed, ")
+                              << (Seed % 3 == 0 ? "retyped, " : "")
                               << LayoutName(Width, Capitals) << "\n--- expected\n" << Expected.toStdString()
                               << "\n--- read\n" << Read.toStdString() << "\n--- text\n" << Text.toStdString()
                               << "\n--- result\n" << Out.Result.join(QLatin1Char('\n')).toStdString()

@@ -2,8 +2,9 @@
 
 #include "import/BuildDesign.h"
 #include "import/ClaimedFigures.h"
-#include "import/CrewWeaponRecognisers.h"
+#include "import/CrewRecogniser.h"
 #include "import/ImportResult.h"
+#include "import/WeaponRecogniser.h"
 #include "model/Global.h"
 #include "platform/Errors.h"
 

@@ -75,8 +75,9 @@ TEST_F(TypedBlocks, LineBreaksInsideAndBetweenItems)
         {"pod with its plastic bracket before the armor",
          "Van\nThree-space Top Rocket EWP (6 pt) (Plastic)\nFireproof Composite Armor F8/28\nR1/1\nL8/34\nB1/35\nT8/35\n"
          "U7/29\n5 Cargo",
-         {"* Armor: Fireproof Composite Armor: F8/28, L8/34, R1/1, B1/35, T8/35, U7/29", "Three-space  Top Rocket  (6 pt) EWP"},
-         "5 Cargo"},
+         {"* Armor: Fireproof Composite Armor: F8/28, L8/34, R1/1, B1/35, T8/35, U7/29", "Three-space  Top Rocket  (6 pt) EWP",
+          "* Cargo: 5"},
+         ""},
         {"tank on its own line",
          "Van\n300 cid Gas Engine (Carburetor, 3x N2O)\nHeavy Duty Tank with one gallon\nSolid Front & Rear Tires",
          {"* Engine: 300 cid Gas Engine  with Carburetor, 3x N2O, Gas Tank: Heavy Duty, 1 gal."}, ""},

@@ -1,0 +1,284 @@
+#include "import/PartRecognisers.h"
+
+#include "import/PartText.h"
+#include "import/TextSearch.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QVector>
+
+namespace {
+
+QChar At(const QString& S, int I)
+{
+    return I >= 1 && I <= S.size() ? S[I - 1] : QChar();
+}
+
+// The notations of the armor's kinds, each a row: what the kind phrase may
+// hold, and the kind it names. Every word about lasers names the
+// laser-reflective kind ("Anti-Laser", "Laser Resistant", "Laser-proof").
+enum TArmorKindWord { kwFireproof, kwReflective, kwMetal, kwPlastic, kwComposite };
+struct TKindNotation {
+    const char* Pattern;
+    TArmorKindWord Kind;
+};
+const TKindNotation KindNotations[] = {
+    {"\\bFIRE[\\s-]*(?:PROOF|RESISTANT|RETARDANT)\\w*|\\bFP\\b", kwFireproof},
+    {"\\b(?:ANTI[\\s-]*)?LASER(?:[\\s-]*(?:REFLECTIVE|REFLECTING|RESISTANT|PROOF))?\\w*|\\bREFLECTIVE\\w*|\\bLR\\b",
+     kwReflective},
+    {"\\bMETAL\\w*", kwMetal},
+    {"\\bPLASTIC\\w*", kwPlastic},
+    {"\\bCOMPOSITE\\w*", kwComposite},
+};
+
+// The kinds the phrase names, each notation taken out of it;
+// Phrase keeps what names no kind.
+QVector<TArmorKindWord> ReadKindPhrase(QString& Phrase)
+{
+    static const QVector<QRegularExpression> Patterns = [] {
+        QVector<QRegularExpression> List;
+        for (const TKindNotation& Notation : KindNotations)
+            List << QRegularExpression(QLatin1String(Notation.Pattern), QRegularExpression::CaseInsensitiveOption);
+        return List;
+    }();
+    QVector<TArmorKindWord> Kinds;
+    for (qsizetype I = 0; I < Patterns.size(); ++I)
+        for (QRegularExpressionMatch M; (M = Patterns[I].match(Phrase)).hasMatch();) {
+            if (!Kinds.contains(KindNotations[I].Kind))
+                Kinds << KindNotations[I].Kind;
+            Phrase.replace(M.capturedStart(), M.capturedLength(), QLatin1Char(' '));
+        }
+    Phrase = TrimSeparators(Phrase.simplified());
+    return Kinds;
+}
+
+// Where the armor's kind phrase begins within S[From, To) (0-based) in a
+// block that does not separate its items: the run of words right before the
+// keyword that the kind notations read whole. Words before them are parts of
+// their own ("Spoiler Armor") and stay in the text.
+int KindPhraseStart(const QString& S, int From, int To)
+{
+    QVector<int> Starts = {From};
+    for (int I = From + 1; I < To; ++I)
+        if (!S[I].isSpace() && S[I - 1].isSpace())
+            Starts << I;
+    for (const int Start : Starts) {
+        QString Rest = S.mid(Start, To - Start);
+        ReadKindPhrase(Rest);
+        if (Rest.isEmpty())
+            return Start;
+    }
+    return To;
+}
+
+// The armor's sides as a text names them: a letter of its own (F10, f 10),
+// a side's name, or a group of sides that share one value ("L/R 20",
+// "T & U 5", "left and right 20", "sides 20").
+struct TSideName {
+    const char* Name;
+    int Sides[2];
+};
+const TSideName SideNames[] = {
+    {"F", {0, -1}},     {"L", {1, -1}},      {"R", {2, -1}},     {"B", {3, -1}},        {"T", {4, -1}},
+    {"U", {5, -1}},     {"FRONT", {0, -1}},  {"LEFT", {1, -1}},  {"RIGHT", {2, -1}},    {"BACK", {3, -1}},
+    {"REAR", {3, -1}},  {"TOP", {4, -1}},    {"UNDER", {5, -1}}, {"UNDERBODY", {5, -1}}, {"BOTTOM", {5, -1}},
+    {"SIDES", {1, 2}},  {"SIDE", {1, 2}},
+};
+// The words that join the sides of one group.
+const char* const SideJoiners[] = {"/", "&", "+", "AND"};
+
+// The side name that stands as a word of its own at I (0-based) of U, its
+// sides in Sides and its end in End; false when none does.
+bool SideNameAt(const QString& U, qsizetype I, QVector<int>& Sides, qsizetype& End)
+{
+    for (const TSideName& Name : SideNames) {
+        const QLatin1String Text(Name.Name);
+        if (!QStringView(U).mid(I).startsWith(Text))
+            continue;
+        const qsizetype After = I + Text.size();
+        if (After < U.size() && U[After].isLetter())
+            continue;
+        Sides.clear();
+        for (const int Side : Name.Sides)
+            if (Side >= 0)
+                Sides.append(Side);
+        End = After;
+        return true;
+    }
+    return false;
+}
+
+// A group of sides from I on: names joined by the joiners, with the end of
+// the group in End; a single name written out ("front", "sides") is a side
+// only where a value follows it and the value is not the count of a part
+// ("front: 2 MG" after the armor is a place heading). Empty when none.
+QVector<int> SideGroupAt(const QString& U, qsizetype I, qsizetype& End)
+{
+    QVector<int> Group;
+    if (!SideNameAt(U, I, Group, End))
+        return {};
+    int Names = 1;
+    for (;;) {
+        qsizetype J = End;
+        while (J < U.size() && U[J] == QLatin1Char(' '))
+            ++J;
+        qsizetype JoinerEnd = -1;
+        for (const char* Joiner : SideJoiners) {
+            const QLatin1String Text(Joiner);
+            if (QStringView(U).mid(J).startsWith(Text)
+                && !(QChar(Text.front()).isLetter() && J + Text.size() < U.size() && U[J + Text.size()].isLetter()))
+                JoinerEnd = J + Text.size();
+        }
+        if (JoinerEnd < 0)
+            break;
+        while (JoinerEnd < U.size() && U[JoinerEnd] == QLatin1Char(' '))
+            ++JoinerEnd;
+        QVector<int> More;
+        qsizetype MoreEnd = 0;
+        if (!SideNameAt(U, JoinerEnd, More, MoreEnd))
+            break;
+        Group += More;
+        End = MoreEnd;
+        ++Names;
+    }
+    if (Names == 1 && End - I > 1) {
+        qsizetype J = End;
+        while (J < U.size() && (U[J] == QLatin1Char(' ') || U[J] == QLatin1Char(':')))
+            ++J;
+        qsizetype Digits = J;
+        while (Digits < U.size() && (U[Digits].isDigit() || U[Digits] == QLatin1Char('/')))
+            ++Digits;
+        if (Digits == J)
+            return {};
+        while (Digits < U.size() && U[Digits] == QLatin1Char(' '))
+            ++Digits;
+        QVector<int> Next;
+        qsizetype NextEnd = 0;
+        if (Digits < U.size() && U[Digits].isLetter() && !SideNameAt(U, Digits, Next, NextEnd))
+            return {};
+    }
+    return Group;
+}
+
+// Reads the side values that follow the armor keyword at P (1-based) into
+// Sides; returns where the values end. The first word that names no side
+// is the next part and ends the values; a side is read once, and holds one
+// pair of metal and plastic points at most ("5/5", never "5/5/5"). What
+// stands between the last value and the next part other than separators
+// (the "$" of a cost right after the armor) is no part of the armor.
+int ReadArmorSides(const QString& S, int P, QString (&Sides)[6])
+{
+    const QString U = AnsiUpper(S);
+    QVector<int> Current = {0};
+    qsizetype I = P - 1;
+    while (I < U.size() && I > 0 && U[I - 1].isLetter() && U[I].isLetter())
+        ++I;
+    // Where the first character after the last side or value read that is
+    // no separator stands; -1 while only separators have followed.
+    qsizetype Unread = -1;
+    for (; I < U.size(); ++I) {
+        const QChar C = U[I];
+        if (C == QLatin1Char(' ') || C == QLatin1Char(':'))
+            continue;
+        if (C.isLetter()) {
+            qsizetype End = 0;
+            const QVector<int> Group = SideGroupAt(U, I, End);
+            if (Group.isEmpty())
+                break;
+            // A side named again ("R5/5 R5/5") is no value of the first.
+            bool Again = false;
+            for (const int Side : Group)
+                Again = Again || !Sides[Side].isEmpty();
+            if (Again)
+                break;
+            Current = Group;
+            I = End - 1;
+            Unread = -1;
+        } else if (C.isDigit() || (C == QLatin1Char('/') && I + 1 < U.size() && U[I + 1].isDigit())) {
+            // A slash between digits stands between metal and plastic
+            // points; one that no digit follows only lists the next side.
+            if (Current.isEmpty() || (C == QLatin1Char('/') && Sides[Current.first()].contains(QLatin1Char('/'))))
+                break;
+            for (const int Side : Current)
+                Sides[Side] += C;
+            Unread = -1;
+        } else {
+            if (Unread < 0 && !QStringLiteral(",;()").contains(C))
+                Unread = I;
+            Current.clear();
+        }
+    }
+    return int(Unread >= 0 ? Unread : I) + 1;
+}
+
+} // namespace
+
+QString ParseArmor(QString& S, QStringList* Unread)
+{
+    FindAndRemove(S, QStringLiteral("component armor"));
+    const auto FindKeyword = [&]() {
+        const QString U = AnsiUpper(S);
+        for (const char* Key : {" ARMOR ", " ARMOR,", " ARMOR: "})
+            if (const int P = Pos(QLatin1String(Key), U))
+                return P;
+        if (const int P = Pos(QStringLiteral(" METAL"), U))
+            return qMin(P + 7, int(S.size()));
+        return 0;
+    };
+    if (FindKeyword() == 0)
+        return NoArmorMarker;
+    const bool Sloped = FindAndRemove(S, QStringLiteral("SLOPED"));
+    // Taking "Sloped" out moves the keyword, so it is looked for again.
+    int P = FindKeyword();
+    if (P == 0)
+        return NoArmorMarker;
+    int Start = P - 1;
+    while (Start > 0 && S[Start - 1] != QLatin1Char(',') && S[Start - 1] != QLatin1Char(';'))
+        --Start;
+    // The kind phrase runs back to the separator before it; what of it
+    // names no kind is left to the user. In a block that does not separate
+    // its items, the words before the kind are parts of their own.
+    if (!Unread)
+        Start = KindPhraseStart(S, Start, P - 1);
+    QString Words = Copy(S, Start + 1, P - 1 - Start);
+    const QVector<TArmorKindWord> Kinds = ReadKindPhrase(Words);
+    if (Unread && !Words.isEmpty())
+        *Unread << Words;
+    // The keyword's own "Armor" goes, not the first one in the text, which may
+    // belong to a crew member's body armor.
+    if (AnsiUpper(Copy(S, P + 1, 5)) == QLatin1String("ARMOR"))
+        S.remove(P, At(S, P + 6) == QLatin1Char(',') ? 6 : 5);
+    P = qMax(P, 2);
+    QString Sides[6];
+    const int End = ReadArmorSides(S, P, Sides);
+    // The words on both sides of the cut stay apart ("Spoiler" and "Accel").
+    const QString Kept = Copy(S, 1, Start);
+    const QString After = Rest(S, End);
+    const bool Glued = !Kept.isEmpty() && !After.isEmpty() && Kept.back().isLetterOrNumber()
+                       && After.front().isLetterOrNumber();
+    S = Kept + (Glued ? QStringLiteral(" ") : QString()) + After;
+    QString Result;
+    if (Sloped)
+        Result += QStringLiteral("Sloped ");
+    if (Kinds.contains(kwFireproof))
+        Result += QStringLiteral("Fireproof ");
+    if (Kinds.contains(kwReflective))
+        Result += QStringLiteral("Reflective ");
+    bool Composite = false;
+    for (const QString& V : Sides)
+        Composite = Composite || V.contains(QLatin1Char('/'));
+    if (Composite)
+        Result += QStringLiteral("Composite");
+    else if (Kinds.contains(kwMetal))
+        Result += QStringLiteral("Metal");
+    else if (Kinds.contains(kwPlastic))
+        Result += QStringLiteral("Plastic");
+    else if (Kinds.contains(kwComposite))
+        Result += QStringLiteral("Composite");
+    else
+        Result += QStringLiteral("Plastic");
+    Result += QStringLiteral(" Armor: ");
+    for (int I = 0; I < 6; ++I)
+        Result += QLatin1Char("FLRBTU"[I]) + Sides[I] + QStringLiteral(", ");
+    return TrimSeparators(Result);
+}

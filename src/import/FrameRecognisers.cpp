@@ -1,0 +1,229 @@
+#include "import/PartRecognisers.h"
+
+#include "import/PartText.h"
+#include "import/TextSearch.h"
+
+#include <QVector>
+
+#include <initializer_list>
+
+namespace {
+
+// The body keywords in the order they are tried, each with its body name.
+const char* const Bodies[][2] = {
+    {"Subcompact", "Subcompact"},    {"Sub-compact", "Subcompact"},      {"Compact", "Compact"},
+    {"Mid-Sized", "Mid-Sized"},      {"MidSized", "Mid-Sized"},          {"MidSize", "Mid-Sized"},
+    {"Sedan", "Sedan"},              {"Luxury", "Luxury"},               {"Station Wagon", "Station Wagon"},
+    {"Station-Wagon", "Station Wagon"}, {"Pickup", "Pickup"},            {"Pick-up", "Pickup"},
+    {"Camper", "Camper"},            {"Van", "Van"}};
+
+} // namespace
+
+// Whether the text holds a body keyword anywhere, as the body's whole-text
+// search finds it.
+bool HoldsBodyKeyword(const QString& S)
+{
+    const QString U = AnsiUpper(S);
+    // A body word of its own: "Vanguard" and "Caravan" hold none.
+    for (const auto& Entry : Bodies)
+        if (PosOfWord(AnsiUpper(QLatin1String(Entry[0])), U) > 0)
+            return true;
+    return false;
+}
+
+QString ParseBody(QString& S, QString& Description)
+{
+    Description.clear();
+    const QString U = AnsiUpper(S);
+    // The lines above the stat block (the comment under a header) are the
+    // description, even when they mention a body word, and a comment under
+    // the block may begin with one too ("Van owners will love it", "Sedan
+    // drivers: the heavy chassis ..."). A block starts with its body, so the
+    // body is read from a line that begins with one (a body name of two words
+    // may be wrapped over two lines); of several such lines, from the one
+    // that carries the most kinds of parts (the body's options and the
+    // claimed figures among them) up to the next of them. Where that cannot
+    // be told, the first body word anywhere in the text.
+    struct TBodyLine {
+        qsizetype First;
+        qsizetype KeyEnd;
+        const char* const* Body;
+    };
+    QVector<TBodyLine> Lines;
+    QVector<qsizetype> LineStarts;
+    for (qsizetype Start = 0; Start < U.size();) {
+        qsizetype End = Start;
+        while (End < U.size() && !IsLineBreak(U[End]))
+            ++End;
+        qsizetype First = Start;
+        while (First < End && U[First].isSpace())
+            ++First;
+        const qsizetype After = MatchAcrossBreaks(U, First, QLatin1String("STREAMLINED "));
+        if (After > 0 && After < End)
+            First = After;
+        for (const auto& Entry : Bodies) {
+            const qsizetype Matched = MatchAcrossBreaks(U, First, QLatin1String(Entry[0]));
+            if (Matched > 0 && (Matched == U.size() || !U[Matched].isLetter())) {
+                Lines.append({First, Matched, Entry});
+                LineStarts.append(Start);
+                break;
+            }
+        }
+        Start = End + 1;
+    }
+    const auto PartsCarried = [&U](qsizetype From, qsizetype To) {
+        const QString Span = U.mid(From, To - From);
+        int Kinds = 0;
+        for (const auto& Kind : {std::initializer_list<const char*>{"CHASSIS"}, {"SUSPENSION"}, {"TIRE"},
+                                 {"POWER PLANT", " CID"}, {"ARMOR"},
+                                 {"FRONT:", "BACK:", "LEFT:", "RIGHT:", "TURRET:", "TOP:", "UNDER:"},
+                                 {"STREAMLINED", "ROLLCAGE", "ROLL CAGE", "6-WHEEL", "SIX WHEEL", "SIX-WHEEL"},
+                                 {"ACCEL", "TOP SPEED", " LBS", "$"}})
+            Kinds += HasAny(Span, Kind) ? 1 : 0;
+        return Kinds;
+    };
+    int P = 0;
+    qsizetype KeyEnd = 0;
+    const char* const* Body = nullptr;
+    int Best = -1;
+    for (qsizetype I = 0; I < Lines.size(); ++I) {
+        const int Kinds = PartsCarried(LineStarts[I], I + 1 < Lines.size() ? LineStarts[I + 1] : U.size());
+        if (Kinds == Best) {
+            Body = nullptr;
+        } else if (Kinds > Best) {
+            Best = Kinds;
+            P = int(Lines[I].First) + 1;
+            KeyEnd = Lines[I].KeyEnd;
+            Body = Lines[I].Body;
+        }
+    }
+    if (!Body) {
+        for (const auto& Entry : Bodies) {
+            if (const int At = Pos(AnsiUpper(QLatin1String(Entry[0])), U)) {
+                P = At;
+                KeyEnd = At - 1 + qstrlen(Entry[0]);
+                Body = Entry;
+                break;
+            }
+        }
+    }
+    if (!Body)
+        return {};
+    // "Streamlined" as the word before the body, also on the line above.
+    qsizetype WordEnd = P - 1;
+    while (WordEnd > 0 && U[WordEnd - 1].isSpace())
+        --WordEnd;
+    qsizetype WordStart = WordEnd;
+    while (WordStart > 0 && !U[WordStart - 1].isSpace() && !QStringLiteral(",:;.").contains(U[WordStart - 1]))
+        --WordStart;
+    const bool Streamlined = Pos(QStringLiteral("STREAMLINED"), U.mid(WordStart, WordEnd - WordStart)) > 0;
+    QString Value = QLatin1String(Body[1]);
+    if (Streamlined)
+        Value += LineBreak + QStringLiteral("* Streamlined ");
+    const qsizetype DescriptionEnd = Streamlined ? WordStart : P - 1;
+    if (DescriptionEnd > 0)
+        Description = TrimSeparators(ReplaceLineBreaks(S.left(DescriptionEnd), QStringLiteral(" ")), true);
+    S = TrimSeparators(S.mid(KeyEnd));
+    return Value;
+}
+
+QString ParseChassis(QString& S)
+{
+    const int P = Pos(QStringLiteral("CHASSIS"), AnsiUpper(S));
+    if (P == 0)
+        return {};
+    int Q = P;
+    const QString W = AnsiUpper(PrevWord(S, Q, true));
+    int First = Q;
+    QString Chassis;
+    if (W == QLatin1String("EXTRA-HEAVY") || W == QLatin1String("X-HEAVY")) {
+        Chassis = QStringLiteral("Extra Heavy");
+    } else if (W == QLatin1String("HEAVY")) {
+        int Before = Q;
+        if (AnsiUpper(PrevWord(S, Before, false)) == QLatin1String("EXTRA")) {
+            Chassis = QStringLiteral("Extra Heavy");
+            First = Before;
+        } else {
+            Chassis = QStringLiteral("Heavy");
+        }
+    } else if (W == QLatin1String("LIGHT")) {
+        Chassis = QStringLiteral("Light");
+    } else if (W == QLatin1String("STANDARD")) {
+        Chassis = QStringLiteral("Standard");
+    }
+    if (!Chassis.isEmpty())
+        S = Copy(S, 1, First - 2) + Rest(S, P + 7);
+    S = TrimSeparators(S);
+    return Chassis;
+}
+
+QString ParseSuspension(QString& S)
+{
+    // The keyword meant is the first one outside the phrase "active
+    // suspension"; only when there is none is the active phrase itself read.
+    const QString U = AnsiUpper(S);
+    int ActiveKeyword = 0;
+    {
+        QString Probe = S;
+        if (FindWordAndRemove(Probe, QStringLiteral("active suspension")))
+            ActiveKeyword = PosText(QStringLiteral("active suspension"), S) + 7;
+    }
+    const auto Find = [&](const QString& Key, bool SkipActive) {
+        int P = Pos(Key, U);
+        if (SkipActive && P != 0 && P == ActiveKeyword)
+            P = int(U.indexOf(Key, P)) + 1;
+        return P;
+    };
+    bool Active = false;
+    int P = 0;
+    int CutLength = 0;
+    for (bool SkipActive : {true, false}) {
+        if ((P = Find(QStringLiteral("SUSPENSION"), SkipActive)) != 0)
+            CutLength = 11;
+        else if ((P = Find(QStringLiteral("SUSP"), SkipActive)) != 0)
+            CutLength = 5;
+        if (P != 0) {
+            Active = !SkipActive;
+            break;
+        }
+    }
+    if (P == 0)
+        return {};
+    // The word before Q; "Imp," (the short form of Improved, its full stop
+    // turned into a comma) reads as Improved.
+    const auto WordBefore = [&](int& Q) {
+        QString W = AnsiUpper(PrevWord(S, Q, true));
+        if (W == QLatin1String(",") && Q >= 5 && AnsiUpper(Copy(S, Q - 4, 3)) == QLatin1String("IMP")
+            && (Q == 5 || QStringLiteral("\n\r ,:;").contains(S[Q - 6]))) {
+            Q -= 4;
+            W = QStringLiteral("IMPROVED");
+        }
+        return W;
+    };
+    int Q = P;
+    QString W = WordBefore(Q);
+    if (Active)
+        W = WordBefore(Q);
+    QString Suspension;
+    if (W == QLatin1String("LIGHT"))
+        Suspension = QStringLiteral("Light");
+    else if (W == QLatin1String("IMPROVED"))
+        Suspension = QStringLiteral("Improved");
+    else if (W == QLatin1String("HEAVY"))
+        Suspension = QStringLiteral("Heavy");
+    else if (W == QLatin1String("OFFROAD") || W == QLatin1String("OFF-ROAD") || W == QLatin1String("ROAD")
+             || W == QLatin1String("OR"))
+        Suspension = QStringLiteral("Off-Road");
+    // "Off Road" written with a blank: the "Off" goes with the "Road".
+    if (W == QLatin1String("ROAD")) {
+        int Before = Q;
+        if (AnsiUpper(PrevWord(S, Before, true)) == QLatin1String("OFF"))
+            Q = Before;
+    }
+    if (!Suspension.isEmpty())
+        S = Copy(S, 1, Q - 2) + Rest(S, P + CutLength);
+    S = TrimSeparators(S);
+    if (Active && !Suspension.isEmpty())
+        S += QStringLiteral(", Active Suspension ");
+    return Suspension;
+}

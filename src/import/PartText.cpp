@@ -1,0 +1,53 @@
+#include "import/PartText.h"
+
+#include "import/TextSearch.h"
+
+namespace {
+
+const int MaxPos = 0x7FFFFFFF;
+
+} // namespace
+
+QString Rest(const QString& S, int From)
+{
+    return Copy(S, From, MaxPos);
+}
+
+bool HasAny(const QString& S, std::initializer_list<const char*> Keys)
+{
+    for (const char* K : Keys)
+        if (PosText(QLatin1String(K), S) > 0)
+            return true;
+    return false;
+}
+
+bool HasAnyWord(const QString& S, std::initializer_list<const char*> Keys)
+{
+    for (const char* K : Keys)
+        if (HasWord(S, QLatin1String(K)))
+            return true;
+    return false;
+}
+
+bool IsLineBreak(QChar C)
+{
+    return C == QLatin1Char('\n') || C == QLatin1Char('\r');
+}
+
+qsizetype MatchAcrossBreaks(const QString& U, qsizetype First, QLatin1String Key)
+{
+    qsizetype I = First;
+    for (const char C : Key) {
+        if (C == ' ') {
+            if (I >= U.size() || !U[I].isSpace())
+                return 0;
+            while (I < U.size() && U[I].isSpace())
+                ++I;
+            continue;
+        }
+        if (I >= U.size() || U[I] != QLatin1Char(C >= 'a' && C <= 'z' ? C - 'a' + 'A' : C))
+            return 0;
+        ++I;
+    }
+    return I;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+
+// Small text helpers the part recognisers share.
+
+// The text of S from the 1-based From on.
+QString Rest(const QString& S, int From);
+// Whether S holds any of Keys, ignoring case; as words of their own.
+bool HasAny(const QString& S, std::initializer_list<const char*> Keys);
+bool HasAnyWord(const QString& S, std::initializer_list<const char*> Keys);
+bool IsLineBreak(QChar C);
+// Where Key matches the upper-cased U from First on, a blank of the key
+// standing for any run of blanks and line breaks: the end of the match
+// (0-based, exclusive), or 0 when it does not match.
+qsizetype MatchAcrossBreaks(const QString& U, qsizetype First, QLatin1String Key);

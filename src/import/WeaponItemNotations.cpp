@@ -1,0 +1,261 @@
+#include "import/WeaponItemNotations.h"
+
+#include "import/TextSearch.h"
+#include "model/Global.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// Digits at Index that are armor points (4 pt, 3-point), as a pod or a
+// component armor writes them, rather than a count.
+bool ArePoints(const QString& Item, qsizetype Index)
+{
+    while (Index < Item.size() && Item[Index] >= QLatin1Char('0') && Item[Index] <= QLatin1Char('9'))
+        ++Index;
+    const QString Rest = AnsiUpper(Item.mid(Index));
+    for (const char* Unit : {"PT", " PT", "-PT", "POINT", " POINT", "-POINT"})
+        if (Rest.startsWith(QLatin1String(Unit)))
+            return true;
+    return false;
+}
+
+// Digits at Index glued to the letter before them (the 2 of N2O) are part of
+// a name, not a count.
+bool InsideWord(const QString& Item, qsizetype Index)
+{
+    return Index > 0 && Item[Index - 1].isLetter();
+}
+
+} // namespace
+
+// The first text of the list found (and removed); its index or -1.
+int FirstRemoved(QString& Item, const QStringList& Texts, bool WholeWord)
+{
+    int Index = 0;
+    for (const QString& Key : Texts) {
+        if (WholeWord ? FindWordAndRemove(Item, Key) : FindAndRemove(Item, Key))
+            return Index;
+        ++Index;
+    }
+    return -1;
+}
+
+QString ParseLocation(QString& Item)
+{
+    struct TPlace {
+        const char* Word;
+        const char* Text;
+    };
+    // The headings of the program's own stat block first, so that "in" and
+    // "on rocket" go with them.
+    static const TPlace Places[] = {
+        {"IN TURRET:", "turret: "}, {"ON ROCKET PLATFORM:", "rocket platform: "},
+        {"ON ROCKET EWP:", "ewp: "}, {"ON EWP:", "ewp: "},
+        {"FRONT", "front: "},  {"LEFT", "left: "},     {"RIGHT", "right: "},
+        {"BACK", "back: "},    {"TOP", "top: "},       {"UNDER", "under: "},
+        {"FRONT:", "front: "}, {"LEFT:", "left: "},    {"RIGHT:", "right: "},
+        {"BACK:", "back: "},   {"TOP:", "top: "},      {"UNDER:", "under: "},
+        {"TURRET:", "turret: "}, {"PLATFORM:", "rocket platform: "}, {"EWP:", "ewp: "},
+        {"F:", "front: "},     {"L:", "left: "},       {"R:", "right: "},
+        {"B:", "back: "},      {"T:", "top: "},        {"U:", "under: "},
+        {"(F)", "front: "},    {"(L)", "left: "},      {"(R)", "right: "},
+        {"(B)", "back: "},     {"(U)", "under: "},     {"(T)", "top: "},
+    };
+    static const QStringList Words = [] {
+        QStringList List;
+        for (const TPlace& Place : Places)
+            List << QLatin1String(Place.Word);
+        return List;
+    }();
+    QString Location;
+    if (const int Found = FirstRemoved(Item, Words, true); Found >= 0)
+        Location = QLatin1String(Places[Found].Text);
+    StripLeadingChar(Item, QStringLiteral(":"));
+    return Location;
+}
+
+QString ParseCount(QString& Item)
+{
+    QString N = FirstNumber(Item);
+    if (!N.isEmpty() && Item.indexOf(N) >= 0
+        && (ArePoints(Item, Item.indexOf(N)) || InsideWord(Item, Item.indexOf(N))))
+        N.clear();
+    if (!N.isEmpty()) {
+        const qsizetype At = Item.indexOf(N);
+        if (At >= 0) {
+            qsizetype After = At;
+            while (After < Item.size() && Item[After] >= QLatin1Char('0') && Item[After] <= QLatin1Char('9'))
+                ++After;
+            if (After < Item.size() && (Item[After] == QLatin1Char('X') || Item[After] == QLatin1Char('x')))
+                Item.remove(After, 1);
+            Item.remove(Item.indexOf(N), N.size());
+        }
+    } else {
+        static const char* const Words[] = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
+        const QString U = AnsiUpper(Item);
+        for (int i = 0; i < 9; ++i) {
+            const qsizetype P = Pos(QLatin1String(Words[i]), U) - 1;
+            if (P >= 0) {
+                N = QString::number(i + 1);
+                Item.remove(P, qsizetype(qstrlen(Words[i])));
+                break;
+            }
+        }
+    }
+    if (!N.isEmpty())
+        StripLeadingChar(Item, QStringLiteral(":"));
+    return N;
+}
+
+// A closing bracket, or a pair emptied by the removal of its whole content,
+// that a removal left behind.
+void DropStrayBracket(QString& Item)
+{
+    // "(HEAT ammo)" leaves "( )" behind once its load and AMMO are read.
+    static const QRegularExpression EmptyPair(QStringLiteral("\\(\\s*\\)"));
+    if (Item.contains(QLatin1Char('(')))
+        Item.remove(EmptyPair);
+    if (Item.endsWith(QStringLiteral(" )")))
+        Item.chop(2);
+    Item = Item.trimmed();
+    if (Item.startsWith(QLatin1Char(')')))
+        Item.remove(0, 1);
+}
+
+QString ParseAmmo(QString& Item)
+{
+    struct TAmmo {
+        const char* Text;
+        const char* Abbrev;
+    };
+    static const TAmmo Ammos[] = {
+        {"HEAT", "HEAT"}, {"Sabot", "Sabot"}, {"APFSDS", "Sabot"}, {"(APE", "APe"}, {"(AP", "AP"},
+        {"(XPe", "XPe"}, {"(XP", "XP"}, {"(HD", "HD"}, {"(IA", "IA"}, {"(T,", "T"}, {"(T)", "T"},
+        {" with APE ammo", "APe"}, {" with AP ammo", "AP"}, {" with XP ammo", "XP"},
+        {" with HD ammo", "HD"}, {" with IA ammo", "IA"}, {" with T ammo", "T"},
+    };
+    static const QStringList Texts = [] {
+        QStringList List;
+        for (const TAmmo& Entry : Ammos)
+            List << QLatin1String(Entry.Text);
+        return List;
+    }();
+    QString Ammo;
+    if (const int Found = FirstRemoved(Item, Texts); Found >= 0) {
+        Ammo = QLatin1String(Ammos[Found].Abbrev);
+        FindAndRemove(Item, QStringLiteral("AMMO"));
+        FindWordAndRemove(Item, QStringLiteral("WITH"));
+    }
+    DropStrayBracket(Item);
+    return Ammo;
+}
+
+// A bracket of loads as the program's stat block writes a weapon group:
+// "(AP, AP)", "(HEAT, +Ammo)", "(+2 Ammo)". Each piece is an ammunition
+// abbreviation or an extra-magazine mark; a bracket of anything else is left
+// alone. Magazines may stand in brackets of their own beside the loads
+// ("(AP) (+2 Ammo)"). A second bracket of loads ("(HEAT) (T)") is taken out
+// into Aside, so that no later reading takes it for a place. Loads lists the
+// abbreviations as the rules table writes them, Magazines the number of
+// extra magazines.
+bool ParseLoads(QString& Item, QStringList& Loads, int& Magazines, QString& Aside)
+{
+    bool Read = false;
+    static const QRegularExpression Magazine(QStringLiteral("^\\+\\s*(\\d*)\\s*AMMO$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression LoadCount(QStringLiteral("^(\\d{1,3}|one|two|three|four|five|six)\\s*x?\\s+(\\S+)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QStringList NumberWords = {QStringLiteral("ONE"), QStringLiteral("TWO"), QStringLiteral("THREE"),
+                                            QStringLiteral("FOUR"), QStringLiteral("FIVE"), QStringLiteral("SIX")};
+    // More loads than any group holds name no more weapons.
+    constexpr int MaxLoadsNamed = 100;
+    for (qsizetype Open = Item.indexOf(QLatin1Char('(')); Open >= 0;) {
+        const qsizetype Close = Item.indexOf(QLatin1Char(')'), Open);
+        if (Close < 0)
+            break;
+        QStringList Found;
+        int Extra = 0;
+        bool AllRead = true;
+        for (const QString& Piece : Item.mid(Open + 1, Close - Open - 1).split(QLatin1Char(','))) {
+            const QString Text = Piece.trimmed();
+            const QRegularExpressionMatch M = Magazine.match(Text);
+            if (M.hasMatch()) {
+                Extra += M.captured(1).isEmpty() ? 1 : M.captured(1).toInt();
+                continue;
+            }
+            // A load for some weapons of the group names how many carry it
+            // ("one HEAT", "2x AP"); the others carry the plain load.
+            QString Load = Text;
+            int Weapons = 1;
+            if (const QRegularExpressionMatch C = LoadCount.match(Text); C.hasMatch()) {
+                const QString N = AnsiUpper(C.captured(1));
+                const int Word = int(NumberWords.indexOf(N));
+                Weapons = Word >= 0 ? Word + 1 : qBound(1, N.toInt(), MaxLoadsNamed);
+                Load = C.captured(2);
+            }
+            // "-" is the plain load of one weapon of the group.
+            bool Known = Load == QLatin1String("-");
+            if (Known)
+                Found << Load;
+            for (const TAmmoType& Ammo : AmmoTypes.Items)
+                if (Ammo.Abbreviation != QLatin1String("-") && AnsiUpper(Ammo.Abbreviation) == AnsiUpper(Load)) {
+                    for (int I = 0; I < Weapons; ++I)
+                        Found << Ammo.Abbreviation;
+                    Known = true;
+                    break;
+                }
+            AllRead = AllRead && Known;
+        }
+        const bool SecondLoads = !Loads.isEmpty() && !Found.isEmpty();
+        if (AllRead && !SecondLoads && (Found.count(QStringLiteral("-")) < Found.size() || Extra > 0)) {
+            Item.remove(Open, Close - Open + 1);
+            if (!Found.isEmpty())
+                Loads = Found;
+            Magazines += Extra;
+            Read = true;
+            Open = Item.indexOf(QLatin1Char('('), Open);
+        } else if (AllRead && SecondLoads) {
+            Aside += QLatin1Char(' ') + Item.mid(Open, Close - Open + 1);
+            Item.remove(Open, Close - Open + 1);
+        } else {
+            Open = Item.indexOf(QLatin1Char('('), Open + 1);
+        }
+    }
+    if (Read)
+        Item = Item.trimmed();
+    return Read;
+}
+
+bool ParseExtraMagazine(QString& Item)
+{
+    bool Found = FindAndRemove(Item, QStringLiteral("+Ammo"));
+    if (!Found && FindAndRemove(Item, QStringLiteral("Magazine"))) {
+        FindWordAndRemove(Item, QStringLiteral("extra"));
+        Found = true;
+    }
+    DropStrayBracket(Item);
+    return Found;
+}
+
+bool ParseHRSWC(QString& Item)
+{
+    static const QStringList Texts = {QStringLiteral("Hi-Res Single Weapon Computer"), QStringLiteral("Hi-Res SWC"),
+                                      QStringLiteral("HiRes-SWC"), QStringLiteral("Hi-Res-SWC"),
+                                      QStringLiteral("+HRSWC"), QStringLiteral("HRSWC for")};
+    bool Found = FirstRemoved(Item, Texts) >= 0
+                 || FindWordAndRemove(Item, QStringLiteral("HRSWC"));
+    DropStrayBracket(Item);
+    return Found;
+}
+
+bool ParseSWC(QString& Item)
+{
+    static const QStringList Texts = {QStringLiteral("Single Weapon Computer"),
+                                      QStringLiteral("Single-Weapon Computer"), QStringLiteral("+SWC"),
+                                      QStringLiteral("SWC for")};
+    bool Found = FirstRemoved(Item, Texts) >= 0
+                 || FindWordAndRemove(Item, QStringLiteral("SWC"));
+    DropStrayBracket(Item);
+    return Found;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The notations of one weapon item besides the weapon's name: its place,
+// its count, its loads and magazines, its weapon computers. Each reader takes
+// what it read out of the item.
+
+// The first text of the list found (and removed); its index or -1.
+int FirstRemoved(QString& Item, const QStringList& Texts, bool WholeWord = false);
+// The place as the result text writes it ("front: "), empty when none.
+QString ParseLocation(QString& Item);
+// The count as written ("3", or "2" from "two"); empty when none.
+QString ParseCount(QString& Item);
+// A closing bracket, or a pair emptied by the removal of its whole content,
+// that a removal left behind.
+void DropStrayBracket(QString& Item);
+// The load written out ("with AP ammo", "(HEAT"), as its abbreviation.
+QString ParseAmmo(QString& Item);
+// A bracket of loads and magazines as the stat block writes a group.
+bool ParseLoads(QString& Item, QStringList& Loads, int& Magazines, QString& Aside);
+// Whether the item names an extra magazine, a high-res or a plain weapon
+// computer.
+bool ParseExtraMagazine(QString& Item);
+bool ParseHRSWC(QString& Item);
+bool ParseSWC(QString& Item);

@@ -1,0 +1,469 @@
+#include "import/WeaponRecogniser.h"
+
+#include "import/AddOnNotations.h"
+#include "import/KeywordTables.h"
+#include "import/TextSearch.h"
+#include "import/WeaponItemNotations.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+// The first row of the wanted kind whose key the item holds as words of
+// their own (the plural first when the count is not one); the key leaves
+// the item. A key inside a longer word names nothing.
+QString FindByKey(QString& Item, bool Equipment, const QString& Count, const TSortedTables& Tables)
+{
+    for (const TSearchFor& Row : Tables.ByKey) {
+        // Where the key is absent, so is its plural.
+        if (Row.IsEquipment != Equipment || PosText(Row.Key, Item) == 0)
+            continue;
+        for (const QString& Key : {Row.Key + QLatin1Char('S'), Row.Key}) {
+            if (Key.size() > Row.Key.size() && Count == QLatin1String("1"))
+                continue;
+            if (const int P = PosOfWord(Key, Item)) {
+                const int Length = int(Key.size()) + (P + Key.size() <= Item.size() && Item[P - 1 + Key.size()] == QLatin1Char(',') ? 1 : 0);
+                Item = TrimSeparators(Item.remove(P - 1, Length));
+                return Row.Name;
+            }
+        }
+    }
+    return QString();
+}
+
+QString FindWeaponByAbbrev(QString& Item, const TSortedTables& Tables)
+{
+    for (const TSearchFor& Row : Tables.ByAbbrev)
+        if (!Row.IsEquipment && !Row.Abbrev.isEmpty() && FindWordAndRemove(Item, Row.Abbrev))
+            return Row.Name;
+    return QString();
+}
+
+QString CountPrefix(const QString& Count, bool ZeroToo)
+{
+    if (Count.isEmpty() || Count == QLatin1String("1") || (ZeroToo && Count == QLatin1String("0")))
+        return QString();
+    return Count + QStringLiteral("x ");
+}
+
+// The end (0-based, exclusive) of the list item that starts at From: the
+// next comma, semicolon or line break outside brackets, so that a bracket
+// of loads or options stays with its weapon. An unclosed bracket does not
+// swallow the rest of the text: the item then ends at the next separator.
+qsizetype ItemEnd(const QString& S, qsizetype From)
+{
+    const auto IsEnd = [](QChar C) {
+        return C == QLatin1Char(',') || C == QLatin1Char(';') || C == QLatin1Char('\n') || C == QLatin1Char('\r');
+    };
+    int Depth = 0;
+    qsizetype I = From;
+    for (; I < S.size(); ++I) {
+        if (S[I] == QLatin1Char('('))
+            ++Depth;
+        else if (S[I] == QLatin1Char(')') && Depth > 0)
+            --Depth;
+        else if (Depth == 0 && IsEnd(S[I]))
+            return I;
+        if (Depth > 0 && I + 1 == S.size())
+            break;
+    }
+    if (Depth == 0)
+        return I;
+    for (I = From; I < S.size(); ++I)
+        if (IsEnd(S[I]))
+            return I;
+    return I;
+}
+
+// The loads of a group as the result text writes them: one abbreviation for
+// the whole group, else one per weapon from the first on, ended by "-" when
+// the rest of the group carries none.
+QString LoadsText(const QStringList& Loads, int Count)
+{
+    if (Loads.count(QStringLiteral("-")) == Loads.size())
+        return QString();
+    if (Loads.size() >= Count && Loads.count(Loads.first()) == Loads.size())
+        return Loads.first();
+    QStringList PerWeapon = Loads;
+    if (PerWeapon.size() < Count)
+        PerWeapon << QStringLiteral("-");
+    return PerWeapon.join(QStringLiteral(", "));
+}
+
+// The items of a weapon list one after the other, read with a cursor:
+// nothing is cut out of the text on the way, so a long list is read in one
+// pass. What an add-on item holds ("Three-space Turret with 2 MG (AP)",
+// "FT and 2 SD") comes next as an item of its own.
+class TListItems
+{
+    const QString& FText;
+    qsizetype FFrom = 0;
+    QString FContents;
+    bool FHeading = false;
+
+public:
+    explicit TListItems(const QString& Text) : FText(Text) {}
+
+    // The next item, false at the end of the list. Contents tells whether
+    // it is what the item before holds, Heading whether that item was
+    // written as a heading whose place goes on to the items after it.
+    bool Next(QString& Item, bool& Contents, bool& Heading)
+    {
+        Contents = !FContents.isEmpty();
+        if (Contents) {
+            Item = FContents;
+            FContents.clear();
+            Heading = FHeading;
+            return true;
+        }
+        static const QString Separators = QStringLiteral(" ,;:-\r\n");
+        while (FFrom < FText.size() && Separators.contains(FText[FFrom]))
+            ++FFrom;
+        if (FFrom >= FText.size())
+            return false;
+        const qsizetype To = ItemEnd(FText, FFrom);
+        Item = FText.mid(FFrom, To - FFrom).trimmed();
+        FFrom = To + 1;
+        FContents = SplitAddOnContents(Item, FHeading);
+        if (FContents.isEmpty())
+            FContents = SplitJoinedCount(Item, FHeading);
+        return true;
+    }
+};
+
+// One list item as it is read: what is left of it, and what was read so far.
+struct TItemReading {
+    explicit TItemReading(const QString& Text) : Untouched(Text), Item(Text) {}
+
+    const QString Untouched;
+    QString Item;
+    QString Location;
+    QString Count;
+    QString Ammo;
+    bool ExtraAmmo = false;
+    bool HRSWC = false;
+    bool SWC = false;
+    QString ComponentArmor;
+    QStringList Loads;
+    int Magazines = 0;
+    bool HasLoads = false;
+    // The item and the place before the place was read: an accessory's
+    // note may hold a place word ("(on the left)") that places nothing.
+    QString BeforePlace;
+    QString PlaceBefore;
+    bool Turret = false;
+    QString AddOnSize;
+    QString Weapon;
+    QString Accessory;
+    QString Bracket;
+    // Laser options handed to the weapon before the item.
+    bool OptionsHandedOn = false;
+};
+
+// The add-ons a list names by a word of their own; each is sized by its
+// words ("Two-space"), not counted.
+const char* const AddOnWords[] = {"Turret", "EWP", "Rocket Platform"};
+
+// The laser options, each with its notations (whole words) and its mark on
+// the weapon's line.
+struct TLaserOption {
+    QStringList Notations;
+    QLatin1String Mark;
+};
+const TLaserOption LaserOptions[] = {
+    {{QStringLiteral("Infrared"), QStringLiteral("Infra-red"), QStringLiteral("IR")}, QLatin1String(" (IR)")},
+    {{QStringLiteral("Pulse"), QStringLiteral("P")}, QLatin1String(" (Pulse)")},
+};
+
+// Reads a weapon list into weapon and accessory lines; what an item holds
+// besides them goes to the leftovers.
+class TWeaponListReader
+{
+    const TSortedTables FTables = SortedTables();
+    QStringList FLeftovers;
+    // A list such as back: FT, MD places every weapon after the location
+    // word there, up to the next location word.
+    QString FLastLocation;
+
+    void ReadPlace(TItemReading& R);
+    bool ReadAddOnSize(TItemReading& R);
+    void ReadCountAndOptions(TItemReading& R);
+    bool ReadBumperTriggers(TItemReading& R);
+    void ReadName(TItemReading& R);
+    void ReadAccessoryNote(TItemReading& R);
+    void ReadLaserOptions(TItemReading& R);
+    void Write(TItemReading& R);
+    void LeaveRest(const QString& Item);
+
+public:
+    QStringList WeaponLines;
+    QStringList EquipmentLines;
+
+    // Reads the list in S; S keeps the leftovers.
+    void Read(QString& S);
+};
+
+void TWeaponListReader::Read(QString& S)
+{
+    // Side pods written in the plural are the one side pod of the rules.
+    static const QRegularExpression Pods(QStringLiteral("\\bEWPs\\b"), QRegularExpression::CaseInsensitiveOption);
+    S.replace(Pods, QStringLiteral("EWP"));
+    TListItems Items(S);
+    // What an add-on holds is read at the add-on's place; the place carries
+    // on to the items after it only where the add-on was written as a
+    // heading.
+    QString PlaceAfterContents;
+    bool RestorePlace = false;
+    QString Text;
+    bool Contents = false;
+    bool Heading = false;
+    while (Items.Next(Text, Contents, Heading)) {
+        if (RestorePlace) {
+            FLastLocation = PlaceAfterContents;
+            RestorePlace = false;
+        }
+        if (Contents) {
+            PlaceAfterContents = FLastLocation;
+            RestorePlace = !Heading;
+        }
+        if (Text.isEmpty())
+            continue;
+        TItemReading R(Text);
+        ReadPlace(R);
+        if (!ReadAddOnSize(R)) {
+            FLeftovers << R.Untouched;
+            continue;
+        }
+        ReadCountAndOptions(R);
+        if (ReadBumperTriggers(R))
+            continue;
+        ReadName(R);
+        ReadLaserOptions(R);
+        Write(R);
+    }
+    S = TrimSeparators(FLeftovers.join(LineBreak));
+}
+
+void TWeaponListReader::ReadPlace(TItemReading& R)
+{
+    R.ComponentArmor = TakeComponentArmor(R.Item);
+    // A bracket of loads as the stat block writes it is read before the
+    // places: "(T)" after a weapon is its tracer load, not the top.
+    QString SecondLoads;
+    R.HasLoads = ParseLoads(R.Item, R.Loads, R.Magazines, SecondLoads);
+    R.BeforePlace = R.Item;
+    R.PlaceBefore = FLastLocation;
+    // The words Top and Side of a pod's name are no location.
+    if (!HasWord(R.Item, QStringLiteral("EWP"))) {
+        R.Location = ParseLocation(R.Item);
+        if (R.Location.isEmpty())
+            R.Location = FLastLocation;
+        else
+            FLastLocation = R.Location;
+    }
+    R.Item += SecondLoads;
+}
+
+// A turret is an add-on only where a size says which; a bare "turret"
+// places the weapon or accessory it names. A pod, platform or turret whose
+// size the text does not give names none the second stage can build: false,
+// and the whole item, with the weapons it holds ("Turret with RL", "Turret
+// (2 MG)"), is left to the user. An unsized turret followed by a word that
+// says what it holds, a bracket or a count ("Turret holding 2 MG", "Turret
+// (2 MG)", "Turret w/ 2 RL") holds what it is named with.
+bool TWeaponListReader::ReadAddOnSize(TItemReading& R)
+{
+    R.Turret = HasWord(R.Item, QLatin1String(AddOnWords[0]));
+    bool AddOn = false;
+    for (const char* Word : AddOnWords)
+        AddOn = AddOn || HasWord(R.Item, QLatin1String(Word));
+    if (AddOn)
+        R.AddOnSize = TakeSpaceSize(R.Item);
+    if (!R.AddOnSize.isEmpty())
+        return true;
+    return !(HasWord(R.Item, QStringLiteral("EWP")) || HasWord(R.Item, QStringLiteral("Rocket Platform"))
+             || (R.Turret && UnsizedTurretHolds(R.Item)));
+}
+
+void TWeaponListReader::ReadCountAndOptions(TItemReading& R)
+{
+    if (R.Turret) {
+        if (!FindWordAndRemove(R.Item, QStringLiteral("in Turret")))
+            FindWordAndRemove(R.Item, QStringLiteral("Turret"));
+        if (R.AddOnSize.isEmpty())
+            R.Location = QStringLiteral("turret: ");
+    }
+    if (R.AddOnSize.isEmpty())
+        R.Count = ParseCount(R.Item);
+    if (R.HasLoads) {
+        R.Ammo = LoadsText(R.Loads, R.Count.isEmpty() ? 1 : R.Count.toInt());
+        R.ExtraAmmo = R.Magazines > 0;
+    } else {
+        R.Ammo = ParseAmmo(R.Item);
+        R.ExtraAmmo = ParseExtraMagazine(R.Item);
+    }
+    R.HRSWC = ParseHRSWC(R.Item);
+    R.SWC = ParseSWC(R.Item);
+}
+
+bool TWeaponListReader::ReadBumperTriggers(TItemReading& R)
+{
+    if (PosText(QStringLiteral("BUMPER TRIGGER"), R.Item) == 0)
+        return false;
+    if (R.Count == QLatin1String("2"))
+        EquipmentLines << QStringLiteral("Bumper Trigger Front") << QStringLiteral("Bumper Trigger Back");
+    else
+        EquipmentLines << (R.Location == QLatin1String("back: ") ? QStringLiteral("Bumper Trigger Back")
+                                                                  : QStringLiteral("Bumper Trigger Front"));
+    // What the item holds besides the triggers is left to the user.
+    if (!FindAndRemove(R.Item, QStringLiteral("BUMPER TRIGGERS")))
+        FindAndRemove(R.Item, QStringLiteral("BUMPER TRIGGER"));
+    LeaveRest(R.Item);
+    return true;
+}
+
+void TWeaponListReader::ReadName(TItemReading& R)
+{
+    if (R.Turret && !R.AddOnSize.isEmpty()) {
+        R.Accessory = R.AddOnSize + PopUp(R.Item) + QStringLiteral("Turret");
+        return;
+    }
+    R.Weapon = FindByKey(R.Item, false, R.Count, FTables);
+    if (!R.Weapon.isEmpty())
+        return;
+    if (!R.AddOnSize.isEmpty() && FindWordAndRemove(R.Item, QStringLiteral("EWP"))) {
+        R.Accessory = PodName(R.Item, R.AddOnSize);
+    } else if (!R.AddOnSize.isEmpty() && FindWordAndRemove(R.Item, QStringLiteral("Rocket Platform"))) {
+        R.Accessory = R.AddOnSize + QStringLiteral(" Rocket Platform ");
+    } else {
+        R.Accessory = FindByKey(R.Item, true, R.Count, FTables);
+        if (!R.Accessory.isEmpty())
+            ReadAccessoryNote(R);
+    }
+    if (R.Accessory.isEmpty())
+        R.Weapon = FindWeaponByAbbrev(R.Item, FTables);
+}
+
+// A bracket that held only a location word, as in Bumper Spikes (front), is
+// the accessory's note all the same.
+void TWeaponListReader::ReadAccessoryNote(TItemReading& R)
+{
+    R.Bracket = TextInBrackets(R.Item);
+    if (const QString Note = TextInBrackets(R.BeforePlace); !Note.isEmpty() && Note != R.Bracket) {
+        // The place was read from inside the note: what is left of the note
+        // goes with it.
+        FLastLocation = R.PlaceBefore;
+        if (const qsizetype Open = R.Item.indexOf(QLatin1Char('(')); Open >= 0) {
+            const qsizetype Close = R.Item.indexOf(QLatin1Char(')'), Open);
+            R.Item.remove(Open, Close < 0 ? R.Item.size() - Open : Close - Open + 1);
+        }
+        R.Bracket = Note;
+    } else if (!R.Bracket.isEmpty()) {
+        R.Item.remove(QLatin1Char('(') + R.Bracket + QLatin1Char(')'));
+    } else {
+        R.Bracket = TextInBrackets(R.Untouched);
+    }
+    R.Item.remove(QStringLiteral("()"));
+}
+
+// Laser options of an accessory item have no weapon to go with; those of an
+// item that names no weapon go to the weapon before it.
+void TWeaponListReader::ReadLaserOptions(TItemReading& R)
+{
+    if (R.Item.isEmpty() || !R.Accessory.isEmpty())
+        return;
+    QString Marks;
+    for (const TLaserOption& Option : LaserOptions)
+        if (FirstRemoved(R.Item, Option.Notations, true) >= 0)
+            Marks += Option.Mark;
+    // "(IR)" leaves its emptied bracket behind.
+    DropStrayBracket(R.Item);
+    if (!R.Weapon.isEmpty())
+        R.Weapon += Marks;
+    else if (!WeaponLines.isEmpty())
+        WeaponLines.last() += Marks;
+    R.OptionsHandedOn = !Marks.isEmpty() && !WeaponLines.isEmpty();
+}
+
+void TWeaponListReader::Write(TItemReading& R)
+{
+    if (!R.Weapon.isEmpty()) {
+        QString Line = (R.Location.isEmpty() ? QStringLiteral("front: ") : R.Location) + QLatin1Char(' ')
+                       + CountPrefix(R.Count, false) + R.Weapon;
+        if (!R.Ammo.isEmpty())
+            Line += QStringLiteral(" (Ammo: ") + R.Ammo + QLatin1Char(')');
+        if (R.ExtraAmmo)
+            // "(+Ammo)": every weapon of the line carries one; else the
+            // first that many.
+            Line += R.Magazines == 0 || R.Magazines >= R.Count.toInt() ? QStringLiteral(" (+Ammo)")
+                                                                       : QStringLiteral(" (+%1 Ammo)").arg(R.Magazines);
+        if (R.HRSWC)
+            Line += QStringLiteral(" (+HRSWC)");
+        if (R.SWC)
+            Line += QStringLiteral(" (+SWC)");
+        if (!R.ComponentArmor.isEmpty())
+            Line += QLatin1Char(' ') + R.ComponentArmor;
+        WeaponLines << Line;
+        LeaveRest(R.Item);
+        return;
+    }
+    if (!R.Accessory.isEmpty()) {
+        EquipmentLines << CountPrefix(R.Count, true) + R.Accessory
+                              + (R.Bracket.isEmpty() ? QString() : QStringLiteral(" (") + R.Bracket + QLatin1Char(')'));
+        LeaveRest(R.Item);
+        return;
+    }
+    // Options written apart from their weapon belong to the weapon before
+    // them; laser options handed on to it are used up as well.
+    if (WeaponLines.isEmpty()
+        || !(R.SWC || R.HRSWC || !R.Ammo.isEmpty() || R.ExtraAmmo || R.OptionsHandedOn)) {
+        FLeftovers << R.Untouched;
+        return;
+    }
+    QString& Last = WeaponLines.last();
+    if (R.SWC)
+        Last += QStringLiteral(" (+SWC)");
+    else if (R.HRSWC)
+        Last += QStringLiteral(" (+HRSWC)");
+    if (!R.Ammo.isEmpty())
+        Last += QStringLiteral(" (Ammo: ") + R.Ammo + QLatin1Char(')');
+    if (R.ExtraAmmo)
+        Last += QStringLiteral(" (+Ammo)");
+    LeaveRest(R.Item);
+}
+
+// What is left of an item once read goes to the user.
+void TWeaponListReader::LeaveRest(const QString& Item)
+{
+    if (const QString Rest = TrimSeparators(Item); !Rest.isEmpty())
+        FLeftovers << Rest;
+}
+
+} // namespace
+
+QString ParseWeapons(QString& S)
+{
+    BuildWeaponSearchTable();
+    TWeaponListReader Reader;
+    Reader.Read(S);
+    ClearSearchTables();
+    const QStringList& WeaponLines = Reader.WeaponLines;
+    const QStringList& EquipmentLines = Reader.EquipmentLines;
+    if (WeaponLines.isEmpty() && EquipmentLines.isEmpty())
+        return QString();
+    QString Block;
+    if (WeaponLines.isEmpty()) {
+        Block = QStringLiteral("# No weapons found!") + LineBreak;
+    } else {
+        Block = QStringLiteral("* Weapons: ") + LineBreak;
+        for (const QString& Line : WeaponLines)
+            Block += Line + LineBreak;
+    }
+    if (!EquipmentLines.isEmpty()) {
+        Block += QStringLiteral("* Equipment: ") + LineBreak;
+        for (const QString& Line : EquipmentLines)
+            Block += Line + LineBreak;
+    }
+    return Block;
+}

@@ -1,0 +1,195 @@
+#include "import/PartRecognisers.h"
+
+#include "import/PartText.h"
+#include "import/TextSearch.h"
+
+#include <QStringList>
+
+QString DescribeTireItem(QString Item, bool DefaultRear, QString* Unread)
+{
+    const bool Front = PosText(QStringLiteral("FRONT"), Item) > 0;
+    // "Back" names the rear as "Rear" does.
+    const bool Rear = PosText(QStringLiteral("REAR"), Item) > 0 || HasWord(Item, QStringLiteral("BACK"));
+    QString Line;
+    if (Front && Rear)
+        Line = QStringLiteral("Front & Rear Tires: ");
+    else if (Front)
+        Line = QStringLiteral("Front Tires: ");
+    else if (Rear || DefaultRear)
+        Line = QStringLiteral("Rear Tires: ");
+    else
+        Line = QStringLiteral("Front & Rear Tires: ");
+    for (const char* Word : {"TIRES", "TIRE", "FRONT", "REAR", "&"})
+        Item = ReplaceText(Item, QLatin1String(Word), QString());
+    while (FindWordAndRemove(Item, QStringLiteral("BACK"))) {
+    }
+    // The first alternative is a whole word where it is a bare abbreviation.
+    static const struct {
+        const char* Word;
+        const char* Others[3];
+        const char* Text;
+    } Groups[] = {
+        {"HD", {"Heavy-Duty", "Heavy Duty", "HeavyDuty"}, "Heavy-Duty "},
+        {"FP", {"Fire-Proof", "Fire Proof", "FireProof"}, "Fireproof "},
+        {"PR", {"Puncture-Resistant", "Puncture Resistant", "PunctureResistant"}, "Puncture-Resistant "},
+        {nullptr, {"Solid", nullptr, nullptr}, "Solid "},
+        {"PC", {"Plasti-core", "Plasti Core", "Plasticore"}, "Plasticore "},
+        {nullptr, {"Standard", nullptr, nullptr}, "Standard "},
+        {nullptr, {"Radial", nullptr, nullptr}, "Radial "},
+        {"OR", {"Off-Road", "Off Road", "Offroad"}, "Off-road "},
+        {nullptr, {"Racing", nullptr, nullptr}, "Racing "},
+        {"SB", {"Steel-Belted", "Steel Belted", "SteelBelted"}, "Steelbelted "},
+        {"Metal", {nullptr, nullptr, nullptr}, "Metal "},
+    };
+    for (const auto& G : Groups) {
+        bool Found = G.Word && FindWordAndRemove(Item, QLatin1String(G.Word));
+        for (const char* Other : G.Others)
+            if (!Found && Other)
+                Found = FindAndRemove(Item, QLatin1String(Other));
+        if (Found)
+            Line += QLatin1String(G.Text);
+    }
+    if (Unread)
+        *Unread = TrimSeparators(Item.simplified());
+    return TrimSeparators(Line);
+}
+
+QString ParseTires(QString& S)
+{
+    const QString Ends = QStringLiteral(",.;");
+    const QString U = AnsiUpper(S);
+    QStringList Lines;
+    // Each tire item is cut out of the text: what lies between the items is
+    // kept, read once from left to right.
+    QString Kept;
+    int Cursor = 1;
+    // "TIRE" begins a word ("Tires", never "entire" or "retired").
+    const auto NextTire = [&U](int From) {
+        for (qsizetype I = U.indexOf(QLatin1String("TIRE"), From); I >= 0; I = U.indexOf(QLatin1String("TIRE"), I + 1))
+            if (I == 0 || !U[I - 1].isLetter())
+                return int(I) + 1;
+        return 0;
+    };
+    for (int P = NextTire(0); P > 0; P = NextTire(Cursor - 1)) {
+        const int A = qMax(FindCharInSet(U, Ends, P, -1), Cursor - 1);
+        int B = FindCharInSet(U, Ends, P, 1);
+        if (B < 0)
+            B = int(U.size()) + 1;
+        // The item in its written case; what it holds besides tire words
+        // stays in the text, where the item was.
+        QString Unread;
+        const QString Line = DescribeTireItem(Copy(S, A + 1, B - A - 1), !Lines.isEmpty(), &Unread);
+        // An item that names tires of no kind ("a spare tire in the bed")
+        // is no tire set: it stays in the text as it stood.
+        if (Line.endsWith(QLatin1String("Tires"))) {
+            Kept += Copy(S, Cursor, qMin(B, int(S.size())) - Cursor + 1);
+            Cursor = B + 1;
+            continue;
+        }
+        Lines += Line;
+        Kept += Copy(S, Cursor, A - Cursor + 1);
+        if (!Unread.isEmpty() && Unread != QLatin1String("()"))
+            Kept += QLatin1Char(' ') + Unread + QLatin1Char(',');
+        Cursor = B + 1;
+    }
+    if (Lines.isEmpty())
+        return {};
+    S = TrimSeparators(Kept + Rest(S, Cursor));
+    return Lines.join(LineBreak);
+}
+
+QString ParsePoints(QString& Item)
+{
+    const QString U = AnsiUpper(Item);
+    for (const char* Keyword : {"-PT ", "PT ", "-POINT ", "POINT "}) {
+        const QString Key = QLatin1String(Keyword);
+        const int P = Pos(Key, U);
+        if (P == 0)
+            continue;
+        const QString Digits = Copy(Item, 1, P - 1);
+        bool AllDigits = P >= 2;
+        for (QChar C : Digits)
+            AllDigits = AllDigits && C >= QLatin1Char('0') && C <= QLatin1Char('9');
+        if (!AllDigits)
+            return {};
+        Item = Rest(Item, P + Key.size());
+        return Digits;
+    }
+    return {};
+}
+
+QString ParseWheelguards(QString& S)
+{
+    // The items are read from the text with its "and" and "with" lists
+    // marked; the rest of the text keeps them ("rocket platform with 3 MR"
+    // stays one item for the weapon recogniser).
+    const QString Marked = MarkAndWith(S);
+    QStringList Lines;
+    QStringList Consumed;
+    int At = 1;
+    for (;;) {
+        // An empty item between two separators (", ," where an earlier part
+        // was cut out) does not end the list; the end of the text does.
+        const int Before = At;
+        const QString Next = NextItem(Marked, At, false);
+        if (Next.isEmpty() || At <= Before)
+            break;
+        QString Item = TrimSeparators(Next);
+        if (Item.isEmpty())
+            continue;
+        const QString Untouched = Item;
+        const bool Guard = FindAndRemove(Item, QStringLiteral("WHEELGUARDS"))
+                           || FindAndRemove(Item, QStringLiteral("WHEEL GUARDS"))
+                           || FindWordAndRemove(Item, QStringLiteral("WG"));
+        const bool Hub = FindAndRemove(Item, QStringLiteral("WHEELHUBS"))
+                         || FindAndRemove(Item, QStringLiteral("WHEEL HUBS"))
+                         || FindAndRemove(Item, QStringLiteral("HUB CAPS"))
+                         || FindAndRemove(Item, QStringLiteral("HUBCAPS"))
+                         || FindWordAndRemove(Item, QStringLiteral("WH"));
+        if (Guard || Hub) {
+            QString Where = QStringLiteral("rear");
+            if (FindAndRemove(Item, QStringLiteral("FRONT")) || FindWordAndRemove(Item, QStringLiteral("F")))
+                Where = QStringLiteral("front");
+            if (FindAndRemove(Item, QStringLiteral("REAR")) || FindWordAndRemove(Item, QStringLiteral("R"))
+                || FindAndRemove(Item, QStringLiteral("BACK")) || FindWordAndRemove(Item, QStringLiteral("B")))
+                Where = QStringLiteral("rear");
+            if (FindWordAndRemove(Item, QStringLiteral("4")) || FindWordAndRemove(Item, QStringLiteral("four")))
+                Where = QStringLiteral("front & rear");
+            const QString Points = ParsePoints(Item);
+            if (!Points.isEmpty()) {
+                Lines += (Guard ? QStringLiteral("* Wheelguards: ") : QStringLiteral("* Hubcaps: "))
+                         + QStringLiteral(" (") + Where + QStringLiteral(") (") + Points + QStringLiteral("pt)");
+                Consumed += Untouched;
+            }
+        }
+        if (Guard && Hub)
+            break;
+    }
+    // The consumed items leave the text in one pass, each with the comma
+    // after it; an item that the marking changed is found in the marked
+    // text only, which then stands for the working text.
+    const auto Remove = [&Consumed](const QString& Text, QString& Kept) {
+        qsizetype Cursor = 0;
+        bool All = true;
+        for (const QString& Item : Consumed) {
+            const qsizetype I = Text.indexOf(Item, Cursor);
+            if (I < 0) {
+                All = false;
+                continue;
+            }
+            Kept += QStringView(Text).mid(Cursor, I - Cursor);
+            Cursor = I + Item.size();
+            if (Cursor < Text.size() && Text[Cursor] == QLatin1Char(','))
+                ++Cursor;
+        }
+        Kept += QStringView(Text).mid(Cursor);
+        return All;
+    };
+    QString Kept;
+    if (!Remove(S, Kept)) {
+        Kept.clear();
+        Remove(Marked, Kept);
+    }
+    S = TrimSeparators(Kept);
+    return Lines.join(LineBreak);
+}
