@@ -32,11 +32,10 @@ void TfrmPrint::PrintDuelWeaponTable(int X, int Y, int W)
 
     auto row = [&](int r, const TWeaponEntry& entry, int toHit, const QString& damage, const QString& ammo) {
         const int rowTop = Y + 100 + WeaponRowHeight * r;
-        const int y = rowTop + WeaponRowTextDrop;
         PrintWeaponEntry(entry, X + 55, rowTop, WeaponColumnWidth, 45);
-        PrintText(Format(QStringLiteral("%d"), {toHit}), X + 500, y, 10, 0, false);
-        PrintText(damage, X + 700, y, 10, 0, false);
-        PrintText(ammo, X + 1200, y, 10, 0, false);
+        PrintInRow(Format(QStringLiteral("%d"), {toHit}), X + 500, rowTop);
+        PrintInRow(damage, X + 700, rowTop);
+        PrintInRow(ammo, X + 1200, rowTop);
     };
 
     const int n = std::min(V.WeaponCount(), 10);

@@ -275,11 +275,14 @@ void TfrmPrint::PrintSheet(int Kind, TGameCar* Car)
         FCar = Car;
     ReadPrinterMetrics();
     // A page without pixels would come out blank, as if printed: the user
-    // is told instead, and no job is started.
-    if (PageWidth <= 0 || PageHeight <= 0 || Printer().PixelsPerInchY() <= 0) {
+    // is told instead, and no job is started. The sheet is laid out on the
+    // hand-set page where there is one, else on the printer's own.
+    const int width = PrinterRes ? PageWidth : Printer().PageWidth();
+    const int height = PrinterRes ? PageHeight : Printer().PageHeight();
+    if (width <= 0 || height <= 0 || Printer().PixelsPerInchY() <= 0) {
         ReportError(QStringLiteral("The printer resolution of %1 x %2 pixels at %3 pixels per inch cannot hold a sheet.")
-                        .arg(PageWidth)
-                        .arg(PageHeight)
+                        .arg(width)
+                        .arg(height)
                         .arg(Printer().PixelsPerInchY()),
                     QStringLiteral("PrintSheet"), 2);
         return;
@@ -305,6 +308,7 @@ void TfrmPrint::PrintSheet(int Kind, TGameCar* Car)
     TPrintJob job;
     if (!job.Start())
         return;
+    PlaceSheetPage();
     try {
         PrintImage(FLayoutPicture, PlanX, PlanY, PlanFactor);
         PrintBox(1, 540, 1857, 2177);

@@ -13,6 +13,7 @@
 
 int PageWidth = LayoutWidth;
 int PageHeight = LayoutHeight;
+int PagePixelsPerInch = LayoutPixelsPerInch;
 
 namespace {
 
@@ -103,7 +104,7 @@ void SetPrintFont(int size, TFontStyles style)
     TCanvasFont& font = Printer().Canvas().Font;
     font.Size = ScaleFontSize(size);
     font.Style = style;
-    font.PixelsPerInch = Printer().PixelsPerInchY();
+    font.PixelsPerInch = PagePixelsPerInch;
 }
 
 void PrintText(const QString& text, int X, int Y, int size, TFontStyles style, bool centered)
@@ -123,8 +124,7 @@ void PrintHeading(const QString& text, int X, int Y, int ruleY, bool centered)
     int x = ScaleX(X);
     if (centered)
         x -= canvas.TextWidth(text) / 2;
-    const int clearance = std::max(1, ScaleY(3));
-    canvas.TextOut(x, std::min(ScaleY(Y), ScaleY(ruleY) - clearance - canvas.TextHeight(text)), text);
+    canvas.TextOut(x, std::min(ScaleY(Y), ScaleY(ruleY) - RuleClearance - canvas.TextHeight(text)), text);
 }
 
 int ShrinkToFit(int size, int minimum, TFontStyles style, const std::function<bool(int)>& fits)
@@ -272,10 +272,18 @@ void ReadPrinterMetrics()
     if (PrinterRes) {
         PageHeight = PrinterResY;
         PageWidth = PrinterResX;
+        PagePixelsPerInch = Printer().PixelsPerInchY();
     } else {
-        PageHeight = Printer().PageHeight();
-        PageWidth = Printer().PageWidth();
+        PageHeight = LayoutHeight;
+        PageWidth = LayoutWidth;
+        PagePixelsPerInch = LayoutPixelsPerInch;
     }
+}
+
+void PlaceSheetPage()
+{
+    if (!PrinterRes)
+        Printer().FitPage(PageWidth, PageHeight);
 }
 
 void RegisterSheetFont()

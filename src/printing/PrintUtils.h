@@ -14,10 +14,18 @@ class TBitmap32;
 
 constexpr int LayoutWidth = 4761;
 constexpr int LayoutHeight = 6780;
+constexpr int LayoutPixelsPerInch = 600;
 
-// The printer page in printer pixels, as ReadPrinterMetrics read them last.
+// The page a sheet is laid out on, in its pixels, and the pixels per inch
+// its fonts are given, as ReadPrinterMetrics set them last. The sheet is laid
+// out once, on the layout space itself, whatever the printer: the printer
+// scales that page onto its paper (PlaceSheetPage), so that a sheet breaks
+// its lines and sizes its texts alike at every resolution and on every page
+// shape. Only a resolution set by hand (PrinterRes) lays the sheet out on
+// that many printer pixels, at the printer's own pixels per inch.
 extern int PageWidth;
 extern int PageHeight;
+extern int PagePixelsPerInch;
 
 // The printer the sheets go to: the program's Qt printer unless a test set
 // another one. SetPrinter(nullptr) returns to the program's printer.
@@ -65,6 +73,10 @@ QString CutText(const QString& text, int width);
 // The text as it is when it is at most width printer pixels wide in the
 // canvas font, else cut (CutText).
 QString ElideText(const QString& text, int width);
+// The paper a text keeps between its letters and a rule, in the sheet's
+// pixels (600 to the inch): a printer pixel of it, and one more for the
+// letters' smoothed edges, down to 300 dots per inch.
+constexpr int RuleClearance = 4;
 // A bold size-10 heading at (X, Y), or centred on X, over a rule at ruleY:
 // it rises as far as its descenders need to stand clear of the rule.
 void PrintHeading(const QString& text, int X, int Y, int ruleY, bool centered);
@@ -101,6 +113,11 @@ void PrintLine(int X, int Y, int W, int H);
 void PrintImage(const TBitmap32& image, int X, int Y, int factor);
 
 void ReadPrinterMetrics();
+// Tells the printer of the job begun how the page of ReadPrinterMetrics
+// lands on its paper: the layout space scaled alike in x and y to the
+// largest size the printable page holds, centred; a hand-set page pixel for
+// pixel.
+void PlaceSheetPage();
 // The sheet font: the file Graphics/Fonts/StopD.ttf of the program's folder,
 // which provides the family StopD. RegisterSheetFont makes it known to the
 // program, UnregisterSheetFont withdraws it again; both do nothing when the

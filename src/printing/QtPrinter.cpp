@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrinterInfo>
+#include <QTransform>
 
 std::function<bool()> PrinterInstalled = [] { return !QPrinterInfo::availablePrinters().isEmpty(); };
 
@@ -92,6 +93,11 @@ int TQtPrinter::PageHeight() const
 int TQtPrinter::PixelsPerInchY() const
 {
     return FPrinter.logicalDpiY();
+}
+
+void TQtPrinter::FitPage(int width, int height)
+{
+    FPainter.setWorldTransform(FittedPage(width, height, PageWidth(), PageHeight()));
 }
 
 TPageCanvas& TQtPrinter::Canvas()

@@ -25,6 +25,7 @@ public:
     int PageWidth() const override;
     int PageHeight() const override;
     int PixelsPerInchY() const override;
+    void FitPage(int width, int height) override;
     TPageCanvas& Canvas() override;
 
     QPrinter& Device() { return FPrinter; }

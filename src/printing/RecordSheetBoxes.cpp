@@ -50,7 +50,7 @@ void SetCanvasFont(const QString& name, int size)
     font.Name = name;
     font.Size = ScaleFontSize(size);
     font.Style = fsBold;
-    font.PixelsPerInch = Printer().PixelsPerInchY();
+    font.PixelsPerInch = PagePixelsPerInch;
 }
 
 void TextOutCentred(int centre, int y, const QString& text)

@@ -208,12 +208,11 @@ void TfrmPrint::PrintWeaponTable(int X, int Y, int W)
     const auto row = [X, Y](int r, const TWeaponEntry& entry, int toHit, const QString& damage, const QString& effect,
                             const QString& ammo) {
         const int rowTop = Y + 120 + WeaponRowHeight * r;
-        const int y = rowTop + WeaponRowTextDrop;
         PrintWeaponEntry(entry, X + 75, rowTop, NameColumnWidth, 65);
-        PrintText(Number(toHit), X + 2100, y, 10, 0, false);
-        PrintText(damage, X + 2400, y, 10, 0, false);
-        PrintText(effect, X + 2800, y, 10, 0, false);
-        PrintText(ammo, X + 3300, y, 10, 0, false);
+        PrintInRow(Number(toHit), X + 2100, rowTop);
+        PrintInRow(damage, X + 2400, rowTop);
+        PrintInRow(effect, X + 2800, rowTop);
+        PrintInRow(ammo, X + 3300, rowTop);
     };
 
     const int n = std::min(V.WeaponCount(), TableRows);

@@ -101,8 +101,8 @@ void PrintClearOfRules(TPlacedText placed, int rowTop)
 {
     SetPrintFont(placed.Size, placed.Style);
     const TTextInk ink = Printer().Canvas().TextInk(placed.Text);
-    const int lowest = ScaleY(rowTop + WeaponRowHeight) - 2;
-    const int highest = ScaleY(rowTop) + 2;
+    const int lowest = ScaleY(rowTop + WeaponRowHeight) - RuleClearance;
+    const int highest = ScaleY(rowTop) + RuleClearance;
     const int lift = std::min(placed.Place.Top + ink.Bottom - 1 - lowest, placed.Place.Top + ink.Top - highest);
     if (lift > 0) {
         placed.Place.Top -= lift;
@@ -112,6 +112,16 @@ void PrintClearOfRules(TPlacedText placed, int rowTop)
 }
 
 } // namespace
+
+void PrintInRow(const QString& text, int X, int rowTop)
+{
+    SetPrintFont(10, 0);
+    const int x = ScaleX(X);
+    const int y = ScaleY(rowTop + WeaponRowTextDrop);
+    TPageCanvas& canvas = Printer().Canvas();
+    PrintClearOfRules(TPlacedText{text, 10, 0, TRect{x, y, x + canvas.TextWidth(text), y + canvas.TextHeight(text)}},
+                      rowTop);
+}
 
 void PrintWeaponEntry(const TWeaponEntry& entry, int X, int rowTop, int W, int leftRoom)
 {
@@ -180,8 +190,14 @@ void PrintWeaponEntry(const TWeaponEntry& entry, int X, int rowTop, int W, int l
     const TTextInk second = canvas.TextInk(lines->second);
     const int top = ScaleY(rowTop) + 1;
     const int bottom = ScaleY(rowTop + WeaponRowHeight);
-    const int gap = (bottom - top - first.Height() - second.Height()) / 3;
+    const int spare = bottom - top - first.Height() - second.Height();
+    // Where the row is too tight for that, the rules keep as much paper as
+    // they can, the lines a row of it between them.
+    int edge = spare / 3;
+    if (edge < RuleClearance - 1)
+        edge = std::clamp((spare - 1) / 2, 0, RuleClearance - 1);
+    const int gap = spare - 2 * edge;
     const int left = ScaleX(X);
-    canvas.TextOut(left, top + gap - first.Top, lines->first);
-    canvas.TextOut(left, top + 2 * gap + first.Height() - second.Top, lines->second);
+    canvas.TextOut(left, top + edge - first.Top, lines->first);
+    canvas.TextOut(left, top + edge + first.Height() + gap - second.Top, lines->second);
 }

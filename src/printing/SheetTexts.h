@@ -43,5 +43,8 @@ constexpr int WeaponRowTextDrop = 8;
 // its end, or left out), then the marks take their shorter forms; only what
 // even that leaves over is cut, at the second line's end.
 void PrintWeaponEntry(const TWeaponEntry& entry, int X, int rowTop, int W, int leftRoom);
+// A size-10 text of a weapon table's row whose rule is at rowTop, from X:
+// where its letters would reach the rule below, it rises clear of it.
+void PrintInRow(const QString& text, int X, int rowTop);
 // A hand gun's shots, or "--" when it has none.
 QString ShotsText(int shots);

@@ -1,5 +1,5 @@
 #include "ImagePrinter.h"
-#include "PrintFixture.h"
+#include "SheetFixture.h"
 
 #include "model/EnumTexts.h"
 #include "model/Global.h"
@@ -7,11 +7,24 @@
 #include "printing/PrintUtils.h"
 #include "printing/SheetTexts.h"
 
+#include <functional>
+
 namespace {
+
+// The printer row a rule of the layout's row y came out on, looked for
+// within a pixel of where the page's scale puts it, at column x.
+int RuleRow(const TImagePrinter& page, int y, int x)
+{
+    const int expected = page.OnPageY(y);
+    for (const int row : {expected, expected - 1, expected + 1})
+        if (page.Inked(x, row))
+            return row;
+    return expected;
+}
 
 // Sheets drawn with the program's own canvas, in the system's fonts, and
 // read from the pixels.
-class DrawnSheetTest : public PrintFixture
+class DrawnSheetTest : public SheetTest
 {
 protected:
     // A printer of an A4 page at that resolution drawing the part window
@@ -25,12 +38,105 @@ protected:
         FImage.reset();
         FImage = std::make_unique<TImagePrinter>(width, height, pixelsPerInch, pixels);
         ReadPrinterMetrics();
+        PlaceSheetPage();
         return *FImage;
     }
     ~DrawnSheetTest() override { FImage.reset(); }
 
     std::unique_ptr<TImagePrinter> FImage;
 };
+
+TEST_F(DrawnSheetTest, EachSheetIsLaidOutAlikeAtEveryResolutionAndOnEveryPageShape)
+{
+    // The design with the most to lay out: every note, the widest weapon
+    // entries, the longest component-armor list, a name to fit and a
+    // description to break.
+    Open("Thunderwagon.vx");
+    AddEveryNote();
+    MountMostWeapons();
+    FitWheelGuardsAndHubcaps();
+    GiveLongestName();
+    V().Comment = QStringLiteral("Built for the long night runs between the fortified truck stops, with armor "
+                                     "where the raiders aim and a crew compartment that keeps its gunner alive. ")
+                          .repeated(4);
+    DrawPlan();
+    const struct {
+        int Width, Height, PixelsPerInch;
+    } printers[] = {{4761, 6780, 600}, {2380, 3390, 300}, {9522, 13560, 1200}, {6780, 4761, 600}, {5100, 6600, 600}};
+    for (const int kind : {0, 1}) {
+        QStringList first;
+        for (const auto& p : printers) {
+            SCOPED_TRACE(QStringLiteral("sheet %1 on %2 x %3 at %4").arg(kind).arg(p.Width).arg(p.Height).arg(p.PixelsPerInch).toStdString());
+            FImage.reset();
+            FImage = std::make_unique<TImagePrinter>(p.Width, p.Height, p.PixelsPerInch, QRect(0, 0, 1, 1));
+            Form->PrintSheet(kind, nullptr);
+            QStringList texts;
+            for (const TDrawnText& text : FImage->Noted().Texts)
+                texts << QStringLiteral("%1,%2 %3 %4").arg(text.X).arg(text.Y).arg(text.Size).arg(text.Text);
+            ASSERT_GT(texts.size(), 200);
+            if (first.isEmpty())
+                first = texts;
+            EXPECT_EQ(texts, first);
+        }
+    }
+}
+
+TEST_F(DrawnSheetTest, EveryTextOfTheWeaponTablesKeepsAPixelOfPaperFromTheRules)
+{
+    // Each weapon of the tables, ten to a table, in each column with every
+    // mark its entry can carry; the headings over the rule under them.
+    struct TTable {
+        int X, Y, W;
+        QVector<int> Rules;
+        std::function<void()> Print;
+    };
+    QVector<int> recordRules{3900};
+    QVector<int> duelRules{2760};
+    for (int i = 0; i <= 10; ++i) {
+        recordRules << 3900 + 120 + 100 * i;
+        duelRules << 2760 + 100 + 100 * i;
+    }
+    const TTable tables[] = {
+        {1, 3900, 4755, recordRules, [this] { Form->PrintWeaponTable(1, 3900, 4755); }},
+        {1, 2760, 1857, duelRules, [this] { Form->PrintDuelWeaponTable(1, 2760, 1857); }},
+    };
+    for (int first = 0; first < WeaponTypes.Items.size(); first += 10) {
+        V().Weapons.Items.clear();
+        for (int t = first; t < std::min<int>(first + 10, WeaponTypes.Items.size()); ++t) {
+            TWeaponType w = WeaponTypes.Items[t];
+            w.Location = TLocation(t % 6);
+            w.SWC = true;
+            w.CA = 12;
+            w.ExtraAmmo = true;
+            int index = 0;
+            V().AddWeapon(w, index);
+        }
+        for (const bool place : {false, true}) {
+            for (const TTable& table : tables) {
+                for (const int dpi : {300, 600, 1200}) {
+                    SCOPED_TRACE(QStringLiteral("table at %1, weapons from %2, place %3, %4 dpi")
+                                     .arg(table.Y).arg(first).arg(place).arg(dpi).toStdString());
+                    PrinterWeaponLoc = place;
+                    TImagePrinter& page = UseImagePrinter(dpi, QRect(0, table.Y, table.X + table.W + 2, table.Rules.last() - table.Y + 2));
+                    table.Print();
+                    PrinterWeaponLoc = false;
+                    for (int r = 0; r + 1 < table.Rules.size(); ++r) {
+                        const int end = page.OnPageX(table.X + table.W) - 4;
+                        const int above = RuleRow(page, table.Rules[r], end);
+                        const int below = RuleRow(page, table.Rules[r + 1], end);
+                        for (int y = above + 1; y < below; ++y)
+                            for (int x = page.OnPageX(table.X) + 2; x < page.OnPageX(table.X + table.W) - 2; ++x) {
+                                if (page.Inked(x, y)) {
+                                    ASSERT_TRUE(y > above + 1 && y < below - 1)
+                                        << "ink at " << x << "," << y << " between rules at " << above << " and " << below;
+                                }
+                            }
+                    }
+                }
+            }
+        }
+    }
+}
 
 TEST_F(DrawnSheetTest, ATwentyCharacterNameThatFitsPrintsAtThirtyPointsBetweenTheBoxAndTheAuthorLine)
 {
@@ -118,12 +224,12 @@ TEST_F(DrawnSheetTest, EveryDuelEntryKeepsItsAbbreviationWholeThenEveryMarkBetwe
                         // The letters keep inside the column and off the
                         // row's rules, with a row of paper next to each
                         // from 600 dpi on (at 300 dpi two lines fill the row).
-                        const int air = dpi >= 600 ? 1 : 0;
-                        const int left = ScaleX(X + 10);
-                        const int right = ScaleX(X + 475);
-                        const int ruleAbove = ScaleY(Y + 100);
-                        const int ruleBelow = ScaleY(Y + 200);
-                        for (int x = ScaleX(X) + 2; x < ScaleX(X + 500) - 1; ++x) {
+                        const int air = 1;
+                        const int left = page.OnPageX(X + 10);
+                        const int right = page.OnPageX(X + 475);
+                        const int ruleAbove = RuleRow(page, Y + 100, page.OnPageX(X + 1800));
+                        const int ruleBelow = RuleRow(page, Y + 200, page.OnPageX(X + 1800));
+                        for (int x = page.OnPageX(X) + 2; x < page.OnPageX(X + 500) - 1; ++x) {
                             for (int y = ruleAbove + 1; y < ruleBelow; ++y) {
                                 if (!page.Inked(x, y))
                                     continue;

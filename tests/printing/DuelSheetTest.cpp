@@ -95,12 +95,12 @@ TEST_F(DuelSheetTest, AnEntryTooWideForOneLineTakesTwoBetweenItsRulesEachPieceWh
     // "TGas, rocket platform (SWC) (HRSWC)(14 pt FP CA)": the place gives
     // way wholly, and the name and every mark stand whole.
     EXPECT_EQ(Matching(Log(), QStringLiteral("Text 11,")),
-              (QStringList{QStringLiteral("Text 11,2857 6 MG, front"), QStringLiteral("Text 11,2903 6 (4 pt FP CA)"),
-                           QStringLiteral("Text 11,2957 6 MG, front (SWC)"), QStringLiteral("Text 11,3003 6 (14 pt FP CA)"),
+              (QStringList{QStringLiteral("Text 11,2857 6 MG, front"), QStringLiteral("Text 11,2904 6 (4 pt FP CA)"),
+                           QStringLiteral("Text 11,2957 6 MG, front (SWC)"), QStringLiteral("Text 11,3004 6 (14 pt FP CA)"),
                            QStringLiteral("Text 11,3057 6 ATG, rock\u2026 (HRSWC)"),
-                           QStringLiteral("Text 11,3103 6 (3 pt CA)"),
+                           QStringLiteral("Text 11,3104 6 (3 pt CA)"),
                            QStringLiteral("Text 11,3157 6 TGas (SWC) (HRSWC)"),
-                           QStringLiteral("Text 11,3203 6 (14 pt FP CA)")}));
+                           QStringLiteral("Text 11,3204 6 (14 pt FP CA)")}));
     // The other columns stay on the row's baseline.
     EXPECT_EQ(RowTexts(Log(), 0), (QStringList{QStringLiteral("Text 501,2868 10 7"), QStringLiteral("Text 701,2868 10 1d6"),
                                                QStringLiteral("Text 1201,2868 10 20")}));
@@ -121,7 +121,7 @@ TEST_F(DuelSheetTest, MarksTwoLinesCannotHoldWholeTakeTheirShorterFormsBeforeAny
     // The place gives way wholly; the name and each mark stay whole and
     // recognisable.
     EXPECT_EQ(Matching(Log(), QStringLiteral("Text 11,")),
-              (QStringList{QStringLiteral("Text 11,2857 6 IR pVMG SWC HRSWC"), QStringLiteral("Text 11,2903 6 13 FP CA")}));
+              (QStringList{QStringLiteral("Text 11,2857 6 IR pVMG SWC HRSWC"), QStringLiteral("Text 11,2904 6 13 FP CA")}));
 }
 
 TEST_F(DuelSheetTest, APlaceThatStartsTheSecondLineLeavesItsCommaOnTheFirst)
@@ -131,7 +131,7 @@ TEST_F(DuelSheetTest, APlaceThatStartsTheSecondLineLeavesItsCommaOnTheFirst)
     Form->PrintDuelWeaponTable(1, 2760, 1857);
     PrinterWeaponLoc = false;
     EXPECT_EQ(Matching(Log(), QStringLiteral("Text 11,")),
-              (QStringList{QStringLiteral("Text 11,2857 6 MR,"), QStringLiteral("Text 11,2903 6 rocket platform")}));
+              (QStringList{QStringLiteral("Text 11,2857 6 MR,"), QStringLiteral("Text 11,2904 6 rocket platform")}));
 }
 
 TEST_F(DuelSheetTest, WithoutWeaponsTheHandGunsTakeTheFirstTwoRows)

@@ -35,6 +35,12 @@ void TImagePrinter::EndDoc() {}
 
 void TImagePrinter::Abort() {}
 
+void TImagePrinter::FitPage(int width, int height)
+{
+    FFitted = FittedPage(width, height, FPageWidth, FPageHeight);
+    FPainter.setWorldTransform(FFitted * QTransform::fromTranslate(-Window.left(), -Window.top()));
+}
+
 bool TImagePrinter::Inked(int x, int y) const
 {
     const QPoint p(x - Window.left(), y - Window.top());

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QTransform>
 #include <QVector>
 #include <memory>
 
@@ -33,7 +34,8 @@ public:
 
 // A printer of a chosen page size and resolution that draws, with the
 // program's own canvas, the part Window of its page (printer pixels) into a
-// picture; it is made the program's printer for its lifetime.
+// picture; it is made the program's printer for its lifetime. A fitted page
+// is scaled onto its page as the program's printer scales it.
 class TImagePrinter : public TPrinter
 {
 public:
@@ -48,11 +50,17 @@ public:
     int PageWidth() const override { return FPageWidth; }
     int PageHeight() const override { return FPageHeight; }
     int PixelsPerInchY() const override { return FPixelsPerInch; }
+    void FitPage(int width, int height) override;
     TPageCanvas& Canvas() override { return *FCanvas; }
     TNotingCanvas& Noted() { return *FCanvas; }
 
     // Whether the page's pixel (x, y) is inked (darker than mid grey).
     bool Inked(int x, int y) const;
+    // Where a place of the canvas's page lies on the printer's, in printer
+    // pixels: the same place without a fitted page.
+    QRect OnPage(const QRect& place) const { return FFitted.mapRect(place); }
+    int OnPageX(int x) const { return OnPage(QRect(x, 0, 1, 1)).left(); }
+    int OnPageY(int y) const { return OnPage(QRect(0, y, 1, 1)).top(); }
 
     QImage Page;
     QRect Window;
@@ -61,6 +69,7 @@ private:
     int FPageWidth;
     int FPageHeight;
     int FPixelsPerInch;
+    QTransform FFitted;
     QPainter FPainter;
     std::unique_ptr<TNotingCanvas> FCanvas;
 };

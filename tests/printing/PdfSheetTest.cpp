@@ -16,6 +16,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QProcess>
@@ -80,6 +83,67 @@ protected:
     std::function<bool()> FKeptInstalled;
     std::function<QString()> FKeptAsk;
 };
+
+// The part of a page rendered from the PDF that holds ink (darker than mid
+// grey), in the rendering's pixels.
+QRect InkedPart(const QImage& page)
+{
+    QRect inked;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128)
+                inked |= QRect(x, y, 1, 1);
+    return inked;
+}
+
+TEST_F(PdfSheetTest, TheSheetKeepsItsProportionsCentredOnAnyPageShape)
+{
+    QPrinter& device = static_cast<TQtPrinter&>(Printer()).Device();
+    const QPageLayout kept = device.pageLayout();
+    // What the sheet inks on a portrait A4 page, the shape it is laid out for.
+    const struct {
+        QPageSize::PageSizeId Size;
+        QPageLayout::Orientation Orientation;
+    } pages[] = {{QPageSize::A4, QPageLayout::Portrait},  {QPageSize::A4, QPageLayout::Landscape},
+                 {QPageSize::Letter, QPageLayout::Portrait}, {QPageSize::A5, QPageLayout::Landscape},
+                 {QPageSize::Tabloid, QPageLayout::Portrait}};
+    double portraitShape = 0;
+    for (const auto& p : pages) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QPageSize::name(p.Size)).arg(p.Orientation).toStdString());
+        device.setPageSize(QPageSize(p.Size));
+        device.setPageOrientation(p.Orientation);
+        for (const int kind : {0, 1}) {
+            PrintToPdf(QStringLiteral("Thunderwagon.vx"), kind);
+            QProcess render;
+            const QString png = FDir.filePath(QStringLiteral("sheet"));
+            render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                                      QStringLiteral("-singlefile"),
+                                                      FDir.filePath(QStringLiteral("sheet.pdf")), png});
+            ASSERT_TRUE(render.waitForFinished(30000));
+            const QImage page(png + QStringLiteral(".png"));
+            ASSERT_FALSE(page.isNull());
+            const QRect inked = InkedPart(page);
+            const double shape = double(inked.width()) / inked.height();
+            if (portraitShape == 0)
+                portraitShape = shape;
+            // Scaled alike in x and y: the shape of the portrait A4 sheet,
+            // within a pixel of the rendering either way.
+            EXPECT_NEAR(shape, portraitShape, 2.0 / inked.height() + 2.0 / inked.width()) << inked.width() << "x" << inked.height();
+            // Centred across the page, and as high or as wide as the
+            // printable page holds it (the margins of the page are the
+            // printer's own).
+            const QMarginsF margins = device.pageLayout().margins(QPageLayout::Inch);
+            const double across = page.width() - inked.right() - 1 - inked.left() - 60 * (margins.right() - margins.left());
+            EXPECT_LE(std::abs(across), 3) << inked.left() << " " << page.width() - inked.right() - 1;
+            const QRectF printable = device.pageLayout().paintRect(QPageLayout::Inch);
+            EXPECT_TRUE(std::abs(inked.width() - 60 * printable.width()) < 4
+                        || std::abs(inked.height() - 60 * printable.height()) < 4)
+                << inked.width() << "x" << inked.height() << " in " << 60 * printable.width() << "x"
+                << 60 * printable.height();
+        }
+    }
+    device.setPageLayout(kept);
+}
 
 TEST_F(PdfSheetTest, TheDuelSheetOfASampleDesignCarriesItsWeaponsAndTurnGrid)
 {

@@ -39,7 +39,11 @@ PrintFixture::PrintFixture()
     Form->SetupPrint(FCar.get(), true);
 }
 
-PrintFixture::~PrintFixture() = default;
+PrintFixture::~PrintFixture()
+{
+    PrinterRes = false;
+    ReadPrinterMetrics();
+}
 
 void PrintFixture::UsePrinter(int pageWidth, int pageHeight, int pixelsPerInch)
 {
@@ -47,6 +51,19 @@ void PrintFixture::UsePrinter(int pageWidth, int pageHeight, int pixelsPerInch)
     Page.reset();
     Page = std::make_unique<TRecordingPrinter>(pageWidth, pageHeight, pixelsPerInch);
     ReadPrinterMetrics();
+}
+
+void PrintFixture::UseHandSetPage(int pageWidth, int pageHeight)
+{
+    PrinterRes = true;
+    PrinterResX = pageWidth;
+    PrinterResY = pageHeight;
+    ReadPrinterMetrics();
+}
+
+void PrintFixture::UseFontResolution(int pixelsPerInch)
+{
+    PagePixelsPerInch = pixelsPerInch;
 }
 
 void PrintFixture::Mount(const char* abbreviation, TLocation location)

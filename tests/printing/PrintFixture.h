@@ -25,6 +25,13 @@ protected:
     // A recording printer of that page size and resolution in place of the
     // suite's, its page read as a print job reads it.
     void UsePrinter(int pageWidth, int pageHeight, int pixelsPerInch);
+    // The sheet laid out on a page of that many pixels set by hand
+    // (PrinterRes), at the printer's resolution.
+    void UseHandSetPage(int pageWidth, int pageHeight);
+    // Fonts taller or smaller than the layout's for the sizes asked, as a
+    // hand-set page gives them on a printer of that resolution, on the
+    // layout's page.
+    void UseFontResolution(int pixelsPerInch);
     TWeaponType& Weapon(int i) { return FCar->Vehicle->Weapons.Items[i]; }
     TVehicle& V() { return *FCar->Vehicle; }
     QStringList& Log() { return Page->Recorder.Log; }

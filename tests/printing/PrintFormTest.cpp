@@ -24,8 +24,9 @@ TEST_F(PrintFormTest, EachPrintIsAJobOfItsOwnWithTheSameTitle)
 {
     Form->acPrintDuelSheet->trigger();
     Form->acPrintRecordSheet->trigger();
-    EXPECT_EQ(Page->Jobs, (QStringList{QStringLiteral("BeginDoc Roadvex Record Sheet"), QStringLiteral("EndDoc"),
-                                       QStringLiteral("BeginDoc Roadvex Record Sheet"), QStringLiteral("EndDoc")}));
+    const QStringList job{QStringLiteral("BeginDoc Roadvex Record Sheet"), QStringLiteral("FitPage 4761x6780"),
+                          QStringLiteral("EndDoc")};
+    EXPECT_EQ(Page->Jobs, job + job);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -74,7 +75,7 @@ TEST_F(PrintFormTest, AnUnknownKindPrintsOnlyThePlanTheFrameAndTheLogo)
     Form->PrintSheet(7, nullptr);
     EXPECT_TRUE(Matching(Log(), QStringLiteral("Text")).isEmpty());
     EXPECT_TRUE(Matching(Log(), QStringLiteral("Rect")).isEmpty());
-    EXPECT_EQ(Page->Jobs.size(), 2);
+    EXPECT_EQ(Page->Jobs.size(), 3);
 }
 
 TEST_F(PrintFormTest, AnErrorWhileDrawingEndsTheJobAndReachesTheCaller)
@@ -83,7 +84,8 @@ TEST_F(PrintFormTest, AnErrorWhileDrawingEndsTheJobAndReachesTheCaller)
         TPageCanvas& Canvas() override { throw std::runtime_error("paper jam"); }
     } jammed;
     EXPECT_THROW(Form->PrintSheet(1, nullptr), std::runtime_error);
-    EXPECT_EQ(jammed.Jobs, (QStringList{QStringLiteral("BeginDoc Roadvex Record Sheet"), QStringLiteral("EndDoc")}));
+    EXPECT_EQ(jammed.Jobs, (QStringList{QStringLiteral("BeginDoc Roadvex Record Sheet"), QStringLiteral("FitPage 4761x6780"),
+                                        QStringLiteral("EndDoc")}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -281,7 +283,7 @@ TEST_F(PrintFormTest, AClickOnAPreviewPrintsItsSheet)
     EXPECT_TRUE(Log().contains(QStringLiteral("Rect 1900,2760,4755,5860")));
     Log().clear();
     QTest::mouseClick(Form->imgDefault, Qt::LeftButton);
-    EXPECT_EQ(Page->Jobs.size(), 4);
+    EXPECT_EQ(Page->Jobs.size(), 6);
     EXPECT_FALSE(Log().contains(QStringLiteral("Rect 1900,2760,4755,5860")));
 }
 

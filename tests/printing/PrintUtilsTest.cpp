@@ -20,11 +20,26 @@ protected:
         PrinterResY = 6780;
     }
 
-    void UsePage(int width, int height)
+    void UsePage(int width, int height, int pixelsPerInch = 600)
     {
-        Page = std::make_unique<TRecordingPrinter>(width, height);
+        // The old printer withdraws itself before the new one takes its place.
+        Page.reset();
+        Page = std::make_unique<TRecordingPrinter>(width, height, pixelsPerInch);
         ReadPrinterMetrics();
     }
+
+    // A page of that many pixels set by hand, the only page the sheet is
+    // laid out on in other pixels than the layout's.
+    void UseHandSetPage(int width, int height)
+    {
+        UsePage(4761, 6780);
+        PrinterRes = true;
+        PrinterResX = width;
+        PrinterResY = height;
+        ReadPrinterMetrics();
+    }
+
+    ~PrintUtilsTest() override { PrinterRes = false; }
 
     QStringList& Log() { return Page->Recorder.Log; }
 
@@ -39,9 +54,44 @@ TEST_F(PrintUtilsTest, LayoutUnitsAreThePixelsOfTheDefaultPage)
     EXPECT_EQ(ScaleY(6780), 6780);
 }
 
-TEST_F(PrintUtilsTest, A300DpiPageHalvesTheLayoutAndKeepsNegativeCoordinates)
+TEST_F(PrintUtilsTest, EveryPrintersSheetIsLaidOutOnTheLayoutSpaceAtItsOwnResolution)
 {
-    UsePage(2380, 3390);
+    // A4 at 300, 600 and 1200 dots per inch, a landscape page, a page of
+    // another shape: the sheet is laid out alike on each, and the printer
+    // scales it onto its paper.
+    const struct {
+        int Width, Height, PixelsPerInch;
+    } printers[] = {{2380, 3390, 300}, {4761, 6780, 600}, {9522, 13560, 1200}, {6780, 4761, 600}, {5100, 6600, 600},
+                    {4761, 6780, 720}};
+    for (const auto& p : printers) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2 at %3").arg(p.Width).arg(p.Height).arg(p.PixelsPerInch).toStdString());
+        UsePage(p.Width, p.Height, p.PixelsPerInch);
+        EXPECT_EQ(PageWidth, 4761);
+        EXPECT_EQ(PageHeight, 6780);
+        EXPECT_EQ(PagePixelsPerInch, 600);
+        PlaceSheetPage();
+        EXPECT_EQ(Page->Jobs, QStringList{QStringLiteral("FitPage 4761x6780")});
+        PrintText(QStringLiteral("Notes:"), 1, 2760, 10, fsBold, false);
+        EXPECT_EQ(Log(), QStringList{QStringLiteral("Text 1,2760 10b Notes:")});
+        EXPECT_EQ(Page->Recorder.Texts[0].Font.PixelsPerInch, 600);
+    }
+}
+
+TEST_F(PrintUtilsTest, AHandSetPageIsPrintedPixelForPixelAtThePrintersResolution)
+{
+    UsePage(2380, 3390, 300);
+    PrinterRes = true;
+    PrinterResX = 2380;
+    PrinterResY = 3390;
+    ReadPrinterMetrics();
+    EXPECT_EQ(PagePixelsPerInch, 300);
+    PlaceSheetPage();
+    EXPECT_TRUE(Page->Jobs.isEmpty());
+}
+
+TEST_F(PrintUtilsTest, AHandSet300DpiPageHalvesTheLayoutAndKeepsNegativeCoordinates)
+{
+    UseHandSetPage(2380, 3390);
     EXPECT_EQ(ScaleX(4761), 2380);
     EXPECT_EQ(ScaleY(6780), 3390);
     EXPECT_EQ(ScaleX(-160), -80);
@@ -53,7 +103,7 @@ TEST_F(PrintUtilsTest, A300DpiPageHalvesTheLayoutAndKeepsNegativeCoordinates)
 
 TEST_F(PrintUtilsTest, AnExactHalfPixelGoesToTheEvenPixel)
 {
-    UsePage(2380, 3390);
+    UseHandSetPage(2380, 3390);
     // In floating point 7 / 6780 * 3390 comes out just below 3.5 and
     // 113 / 6780 * 3390 just above 56.5.
     const struct {
@@ -91,7 +141,7 @@ TEST_F(PrintUtilsTest, HandSetResolutionPrintsASizeTenTextWithATwentyPointFont)
 
 TEST_F(PrintUtilsTest, TextIsWrittenAtItsTopLeftOrCentredWithTheHalfWidthTruncated)
 {
-    UsePage(2380, 3390);
+    UseHandSetPage(2380, 3390);
     Page->Recorder.Font.Name = QStringLiteral("MS Sans Serif");
     PrintText(QStringLiteral("Weapon"), 1900, 2770, 10, fsBold, false);
     // "abc" at size 10 and 600 pixels per inch measures 125 pixels: the left
@@ -149,7 +199,7 @@ TEST_F(PrintUtilsTest, APictureIsDrawnUnderAPlaceOnlyWhereItPutsMoreThanWhitePap
 
 TEST_F(PrintUtilsTest, BoxesScaleTheirSizeOnTheirOwn)
 {
-    UsePage(2380, 3390);
+    UseHandSetPage(2380, 3390);
     PrintRect(1900, 2760, 2855, 1100);
     PrintBox(1900, 2760, 2855, 1100);
     EXPECT_EQ(Log(), (QStringList{QStringLiteral("Rect 950,1380,2377,1930"), QStringLiteral("MoveTo 950,1380"),
@@ -230,7 +280,7 @@ TEST_F(PrintUtilsTest, AnEmptyPicturePrintsNothing)
 
 TEST_F(PrintUtilsTest, AnImageIsEnlargedByItsFactorFromItsLayoutPosition)
 {
-    UsePage(2380, 3390);
+    UseHandSetPage(2380, 3390);
     TBitmap32 plan(365, 373);
     plan.Clear(clBlack32);
     // The layout plan at (-160, 500) with factor 6 spans x -160 to 2030 and

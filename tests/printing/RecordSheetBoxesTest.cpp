@@ -79,8 +79,8 @@ TEST_F(RecordSheetBoxesTest, ANameTallerThanItsRowRisesClearOfTheAuthorLine)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.PixelsPerInch);
-        UsePrinter(4761, 6780, c.PixelsPerInch);
         Open("Gadfly.vx");
+        UseFontResolution(c.PixelsPerInch);
         Form->PrintTitleBlock(1900, 7, 2855);
         const QVector<TRecordedText>& texts = Page->Recorder.Texts;
         EXPECT_EQ(texts[0].Font.Size, c.Size);

@@ -105,6 +105,11 @@ void TRecordingPrinter::Abort()
     Jobs << QStringLiteral("Abort");
 }
 
+void TRecordingPrinter::FitPage(int width, int height)
+{
+    Jobs << QStringLiteral("FitPage %1x%2").arg(width).arg(height);
+}
+
 QStringList Matching(const QStringList& log, const QString& prefix)
 {
     QStringList lines;

@@ -85,10 +85,14 @@ public:
     int PageWidth() const override { return FPageWidth; }
     int PageHeight() const override { return FPageHeight; }
     int PixelsPerInchY() const override { return FPixelsPerInch; }
+    void FitPage(int width, int height) override;
     TPageCanvas& Canvas() override { return Recorder; }
 
+    // What the canvas gets is written down as the sheet drew it: a fitted
+    // page is not scaled.
     TRecordingCanvas Recorder;
-    // "BeginDoc <title>", "EndDoc" and "Abort", one per call.
+    // "BeginDoc <title>", "FitPage <width>x<height>", "EndDoc" and "Abort",
+    // one per call.
     QStringList Jobs;
 
 private:

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
+#include <QTransform>
 
 namespace {
 
@@ -24,6 +25,15 @@ QStringList FamiliesFor(const QString& name)
 }
 
 } // namespace
+
+QTransform FittedPage(int width, int height, int paperWidth, int paperHeight)
+{
+    if (width <= 0 || height <= 0)
+        return QTransform();
+    const qreal scale = std::min(qreal(paperWidth) / width, qreal(paperHeight) / height);
+    QTransform fitted = QTransform::fromTranslate((paperWidth - width * scale) / 2, (paperHeight - height * scale) / 2);
+    return fitted.scale(scale, scale);
+}
 
 TPainterCanvas::TPainterCanvas(QPainter& painter) : FPainter(painter)
 {

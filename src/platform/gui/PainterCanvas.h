@@ -3,6 +3,12 @@
 #include "platform/gui/PrinterCanvas.h"
 
 class QPainter;
+class QTransform;
+
+// What maps a page of width x height pixels onto a printable page of
+// paperWidth x paperHeight pixels: scaled alike in x and y, as large as the
+// paper holds it, centred on it.
+QTransform FittedPage(int width, int height, int paperWidth, int paperHeight);
 
 // The printer canvas over a QPainter on any paint device (a printer, a PDF
 // writer). Font families are asked for by name; where the system lacks one,

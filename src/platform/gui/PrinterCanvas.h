@@ -80,6 +80,11 @@ public:
     virtual int PageHeight() const = 0;
     // The vertical resolution, the pixels per inch that printer fonts are given.
     virtual int PixelsPerInchY() const = 0;
+    // From here to the end of the document the canvas takes a page of
+    // width x height pixels of its own, which the printer prints scaled alike
+    // in x and y, as large as its printable page holds it, centred on it.
+    // Without it the canvas's pixels are the printer's.
+    virtual void FitPage(int width, int height) = 0;
     // Valid between BeginDoc and EndDoc.
     virtual TPageCanvas& Canvas() = 0;
 };
