@@ -2,12 +2,12 @@
 // figures, deceleration table, armor, tires and description. Several of them
 // serve the duel sheet as well.
 
+#include "printing/ArmorFigures.h"
 #include "printing/PrintForm.h"
 #include "printing/PrintUtils.h"
 
 #include "gamecar/GameCar.h"
 #include "gamecar/LayoutPlan.h"
-#include "gamecar/LayoutPlanPlaces.h"
 #include "gamecar/OfficialDescription.h"
 #include "model/Global.h"
 #include "platform/Format.h"
@@ -15,7 +15,6 @@
 
 #include <QVector>
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -256,259 +255,48 @@ void TfrmPrint::PrintArmor(int X, int Y, int W)
     const TArmor& a = V.Armor;
     const TArmorKind kind = V.ArmorKind();
     const int middle = X + W / 2;
-    const int left = X + 200;
-    const int right = X + W - 200;
-    // The side columns keep to the plan's margins; the centred rows keep
-    // clear of the side columns.
-    const int sideWidth = 2 * 200 - 2 * FieldMargin;
+    // The centred rows keep clear of the side columns.
     const int centreWidth = W - 4 * 200;
     const bool pod = V.EWP > 0 && !V.EWPR;
-    // The figures as they are placed, each with its rank in the order in
-    // which the sheet writes them: front, left, right, top, under, back,
-    // pod, type line.
-    QVector<TPlacedText> texts;
-    QVector<int> ranks;
-    const auto add = [&](int rank, const TPlacedText& text) {
-        texts << text;
-        ranks << rank;
-    };
-    const auto drawnUnder = [this](const TPlacedText& text) {
-        return DrawnUnder(FLayoutPicture, PlanX, PlanY, PlanFactor, text.Place);
-    };
-    const auto overlapsAny = [&texts](const TPlacedText& text) {
-        return std::any_of(texts.begin(), texts.end(), [&text](const TPlacedText& other) {
-            return text.Place.Left < other.Place.Right && other.Place.Left < text.Place.Right
-                && text.Place.Top < other.Place.Bottom && other.Place.Top < text.Place.Bottom;
-        });
-    };
-
-    // The centred rows stand at their places.
-    add(0, PlaceFittedText(QStringLiteral("Front Armor:"), middle, Y + 40, centreWidth, 12, fsBold, true));
-    add(1, PlaceFittedText(ArmorValue(kind, a.Front, a.FrontM), middle, Y + 140, centreWidth, 12, fsBold, true));
+    // Each figure's rank is its place in the order in which the sheet
+    // writes them: front, left, right, top, under, back, pod, type line.
+    TArmorFigures figures(FLayoutPicture, ComponentArmorList(*FCar, FLayoutPicture.Width(), FLayoutPicture.Height()),
+                          X, Y, W);
+    figures.Add(0, PlaceFittedText(QStringLiteral("Front Armor:"), middle, Y + 40, centreWidth, 12, fsBold, true));
+    figures.Add(1, PlaceFittedText(ArmorValue(kind, a.Front, a.FrontM), middle, Y + 140, centreWidth, 12, fsBold, true));
     if (!pod)
-        add(10, PlaceFittedText(QStringLiteral("Back: ") + ArmorValue(kind, a.Back, a.BackM), middle, Y + 2020,
-                                centreWidth, 12, fsBold, true));
+        figures.Add(10, PlaceFittedText(QStringLiteral("Back: ") + ArmorValue(kind, a.Back, a.BackM), middle, Y + 2020,
+                                        centreWidth, 12, fsBold, true));
     // The type line comes below the centred back row and keeps clear of the
     // back and pod figures beside it (up to 200 either side of theirs).
-    add(14, PlaceFittedText(Format(QStringLiteral("Armor Type: %s"), {ArmorTypeText(V)}), middle, Y + 2120,
-                            pod ? centreWidth : W, 10, 0, true));
+    figures.Add(14, PlaceFittedText(Format(QStringLiteral("Armor Type: %s"), {ArmorTypeText(V)}), middle, Y + 2120,
+                                    pod ? centreWidth : W, 10, 0, true));
 
-    // A side column's label with its value on the next row, at their place
-    // when the plan leaves it free. Where the plan has drawn there (wheel
-    // guards and hubcaps whose boxes a player ticks, pods, the list of
-    // component armor), they go to the nearest free place up or down the
-    // column, centred on it or against the frame's outer edge, in size 12 or
-    // a little smaller.
-    constexpr int MaxShift = 400;
-    constexpr int ShiftStep = 20;
-    constexpr int SmallestSideSize = 7;
-    // The lines of the plan's component-armor list, where the printed plan
-    // has them, and how far down each side of the frame they reach (layout
-    // units, 0 where none).
-    const auto qrect = [](const TRect& r) { return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)); };
-    TTextPlaces listPlaces([this](const QRect& r) {
-        return DrawnUnder(FLayoutPicture, PlanX, PlanY, PlanFactor, TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
-    });
-    int listBottom[2] = {0, 0};
-    for (const TCAListText& line : ComponentArmorList(*FCar, FLayoutPicture.Width(), FLayoutPicture.Height())) {
-        const QRect r = line.Place;
-        listPlaces.Take(qrect(TRect{ScaleX(PlanX + PlanFactor * r.left()), ScaleY(PlanY + PlanFactor * r.top()),
-                                    ScaleX(PlanX + PlanFactor * (r.right() + 1)),
-                                    ScaleY(PlanY + PlanFactor * (r.bottom() + 1))}));
-        int& bottom = listBottom[r.center().x() < FLayoutPicture.Width() / 2 ? 0 : 1];
-        bottom = std::max(bottom, PlanY + PlanFactor * (r.bottom() + 1));
-    }
-    const auto onList = [&](const TRect& place) { return listPlaces.MeetsTaken(qrect(place)); };
-    // The side columns run from just below the frame's top to its bottom.
-    constexpr int ColumnTop = 45;
-    constexpr int ColumnBottom = 2210;
-    const int highest = ScaleY(Y + ColumnTop);
-    const int lowest = ScaleY(Y + ColumnBottom);
-    struct TSidePair
-    {
-        int Rank;
-        QString Label;
-        QString Value;
-        int Y;
-    };
-    // A column's figures keep their order down it: each pair starts below
-    // the one placed before it.
-    int columnFloor = 0;
-    const auto sidePair = [&](const TSidePair& pair, bool leftColumn, int largest, bool clearOfPlan, int maxShift) {
-        const int x = leftColumn ? left : right;
-        const auto place = [&](int size, int shift, bool outer) {
-            QVector<TPlacedText> both{
-                PlaceFittedText(pair.Label, x, pair.Y + shift, sideWidth, size, fsBold, true),
-                PlaceFittedText(pair.Value, x, pair.Y + shift + 100 * size / 12, sideWidth, size, fsBold, true)};
-            if (outer) {
-                for (TPlacedText& text : both) {
-                    const int dx = leftColumn ? ScaleX(X + 2 * FieldMargin) - text.Place.Left
-                                              : ScaleX(X + W - 2 * FieldMargin) - text.Place.Right;
-                    text.Place.Left += dx;
-                    text.Place.Right += dx;
-                }
-            }
-            return both;
-        };
-        // A free place keeps a field's margin of air beside the plan.
-        const int air = ScaleX(FieldMargin);
-        const auto free = [&](const QVector<TPlacedText>& both) {
-            return std::none_of(both.begin(), both.end(), [&](const TPlacedText& text) {
-                TPlacedText wider = text;
-                wider.Place.Left -= air;
-                wider.Place.Right += air;
-                return text.Place.Top < std::max(highest, columnFloor) || text.Place.Bottom > lowest
-                    || (clearOfPlan && drawnUnder(wider)) || onList(wider.Place) || overlapsAny(text);
-            });
-        };
-        for (int size = largest; size >= largest - 2; --size) {
-            QVector<TPlacedText> both;
-            const auto shift = NearestAccepted(maxShift, ShiftStep, [&](int shift) {
-                for (const bool outer : {false, true}) {
-                    both = place(size, shift, outer);
-                    if (free(both))
-                        return true;
-                }
-                return false;
-            });
-            if (shift) {
-                add(pair.Rank, both[0]);
-                add(pair.Rank + 1, both[1]);
-                columnFloor = both[1].Place.Bottom;
-                return true;
-            }
-        }
-        return false;
-    };
-    // Where a list fills the sides, a pair takes the first place inside the
-    // frame below the pair before it, in reading order, that is clear of the list and of the other
-    // figures, clear of the plan where it can, else with a field over the
-    // plan behind it.
-    const auto anywhere = [&](const TSidePair& pair, bool leftColumn, int& floor) {
-        const int x = leftColumn ? left : right;
-        const QRect frame(QPoint(ScaleX(X + 2 * FieldMargin), std::max(floor, ScaleY(Y + ColumnTop))),
-                          QPoint(ScaleX(X + W - 2 * FieldMargin) - 1, ScaleY(Y + ColumnBottom) - 1));
-        for (const bool overPlan : {false, true})
-        for (int size = 12; size >= SmallestSideSize; --size) {
-            QVector<TPlacedText> both{
-                PlaceFittedText(pair.Label, x, pair.Y, sideWidth, size, fsBold, true),
-                PlaceFittedText(pair.Value, x, pair.Y + 100 * size / 12, sideWidth, size, fsBold, true)};
-            const QRect box = qrect(both[0].Place).united(qrect(both[1].Place));
-            const int air = ScaleX(FieldMargin);
-            const auto moved = [&](const QRect& r) {
-                QVector<TPlacedText> at = both;
-                for (TPlacedText& text : at) {
-                    const int dx = r.left() - box.left();
-                    const int dy = r.top() - box.top();
-                    text.Place = TRect{text.Place.Left + dx, text.Place.Top + dy, text.Place.Right + dx,
-                                       text.Place.Bottom + dy};
-                }
-                return at;
-            };
-            const std::optional<QRect> found =
-                FirstInReadingOrder(frame, box.size(), std::max(1, ScaleY(ShiftStep)), [&](const QRect& r) {
-                    const QVector<TPlacedText> at = moved(r);
-                    return std::none_of(at.begin(), at.end(), [&](const TPlacedText& text) {
-                        TPlacedText wider = text;
-                        wider.Place.Left -= air;
-                        wider.Place.Right += air;
-                        return onList(wider.Place) || overlapsAny(text) || (!overPlan && drawnUnder(wider));
-                    });
-                });
-            if (found) {
-                const QVector<TPlacedText> at = moved(*found);
-                add(pair.Rank, at[0]);
-                add(pair.Rank + 1, at[1]);
-                floor = at[1].Place.Bottom;
-                return true;
-            }
-        }
-        return false;
-    };
-    // A column's pairs are placed together, in their order down it: where
-    // the plan leaves too little room for all of them in size 12, they are
-    // printed smaller, down to size 7, before any goes over the plan; then
-    // the nearest places clear of the other figures and of the
-    // component-armor list are taken, over the plan with a field behind
-    // them, then such places anywhere up or down the column; only where not
-    // even that is left do they stay at their places.
-    const auto sideColumn = [&](const QVector<TSidePair>& pairs, bool leftColumn) {
-        const qsizetype before = texts.size();
-        const auto undo = [&] {
-            texts.resize(before);
-            ranks.resize(before);
-        };
-        for (const int pass : {0, 1, 2}) {
-            for (int largest = 12; largest - 2 >= SmallestSideSize; --largest) {
-                columnFloor = 0;
-                if (std::all_of(pairs.begin(), pairs.end(), [&](const TSidePair& pair) {
-                        return sidePair(pair, leftColumn, largest, pass == 0,
-                                        pass < 2 ? MaxShift : ColumnBottom - ColumnTop);
-                    }))
-                    return;
-                undo();
-            }
-        }
-        int floor = 0;
-        for (const TSidePair& pair : pairs) {
-            if (anywhere(pair, leftColumn, floor))
-                continue;
-            const int x = leftColumn ? left : right;
-            add(pair.Rank, PlaceFittedText(pair.Label, x, pair.Y, sideWidth, 12, fsBold, true));
-            add(pair.Rank + 1, PlaceFittedText(pair.Value, x, pair.Y + 100, sideWidth, 12, fsBold, true));
-        }
-    };
-
-    // A column's figures start below the component-armor list where it
-    // reaches them; those that would then end below the frame find their
-    // places further up, in smaller print where they must.
-    const auto belowList = [&](QVector<int> rows, int bottom) {
-        if (bottom > 0) {
-            int next = bottom + 20;
-            for (int& row : rows) {
-                row = std::max(row, next);
-                next = row + 220;
-            }
-            // Below a list that fills the column they stay inside the frame.
-            int last = Y + ColumnBottom - 200;
-            for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-                *row = std::min(*row, last);
-                last = *row - 220;
-            }
-        }
-        return rows;
-    };
-    QVector<int> leftRows{Y + 500, Y + 1300};
-    QVector<int> rightRows{Y + 500, Y + 1300};
-    if (pod) {
-        leftRows << Y + 2000;
-        rightRows << Y + 2000;
-    }
-    leftRows = belowList(leftRows, listBottom[0]);
-    rightRows = belowList(rightRows, listBottom[1]);
-    QVector<TSidePair> leftPairs{{2, QStringLiteral("Left:"), ArmorValue(kind, a.Left, a.LeftM), leftRows[0]},
-                                 {6, QStringLiteral("Top:"), ArmorValue(kind, a.Top, a.TopM), leftRows[1]}};
-    QVector<TSidePair> rightPairs{{4, QStringLiteral("Right:"), ArmorValue(kind, a.Right, a.RightM), rightRows[0]},
-                                  {8, QStringLiteral("Under:"), ArmorValue(kind, a.Bottom, a.BottomM), rightRows[1]}};
+    QVector<int> rows{Y + 500, Y + 1300};
     // A plain pod has armor of its own, shown beside the back's.
+    if (pod)
+        rows << Y + 2000;
+    const QVector<int> leftRows = figures.BelowList(rows, true);
+    const QVector<int> rightRows = figures.BelowList(rows, false);
+    QVector<TSideFigure> left{{2, QStringLiteral("Left:"), ArmorValue(kind, a.Left, a.LeftM), leftRows[0]},
+                              {6, QStringLiteral("Top:"), ArmorValue(kind, a.Top, a.TopM), leftRows[1]}};
+    QVector<TSideFigure> right{{4, QStringLiteral("Right:"), ArmorValue(kind, a.Right, a.RightM), rightRows[0]},
+                               {8, QStringLiteral("Under:"), ArmorValue(kind, a.Bottom, a.BottomM), rightRows[1]}};
     if (pod) {
-        leftPairs.append({10, QStringLiteral("Back:"), ArmorValue(kind, a.Back, a.BackM), leftRows[2]});
-        rightPairs.append({12, QStringLiteral("EWP:"), Format(QStringLiteral("%d"), {a.EWP}), rightRows[2]});
+        left.append({10, QStringLiteral("Back:"), ArmorValue(kind, a.Back, a.BackM), leftRows[2]});
+        right.append({12, QStringLiteral("EWP:"), Format(QStringLiteral("%d"), {a.EWP}), rightRows[2]});
     }
-    sideColumn(leftPairs, true);
-    sideColumn(rightPairs, false);
+    figures.PlaceColumn(left, true);
+    figures.PlaceColumn(right, false);
 
     // Where the plan has drawn something under a figure still, a white field
     // behind it keeps it readable; the fields come first, so that none
     // covers a neighbour's descenders.
-    for (const TPlacedText& text : texts)
-        if (drawnUnder(text))
+    for (const TPlacedText& text : figures.Texts())
+        if (figures.DrawnUnder(text))
             PrintField(text.Place);
-    QVector<qsizetype> order(texts.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&ranks](qsizetype i, qsizetype j) { return ranks[i] < ranks[j]; });
-    for (const qsizetype i : order)
-        PrintPlacedText(texts[i]);
+    for (const TPlacedText& text : figures.InWritingOrder())
+        PrintPlacedText(text);
 }
 
 void TfrmPrint::PrintTires(int X, int Y, int W)

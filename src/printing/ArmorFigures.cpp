@@ -1,0 +1,245 @@
+#include "printing/ArmorFigures.h"
+
+#include "gamecar/LayoutPlan.h"
+#include "printing/PrintForm.h"
+
+#include <QRect>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// A side column is centred this far inside the frame's edge, and its
+// figures keep to the plan's margins.
+constexpr int SideInset = 200;
+constexpr int SideWidth = 2 * SideInset - 2 * FieldMargin;
+// How far a figure may move up or down from its row to a free place, and
+// by what steps, before the column is tried in smaller print.
+constexpr int MaxShift = 400;
+constexpr int ShiftStep = 20;
+constexpr int SmallestSideSize = 7;
+// The side columns run from just below the frame's top to its bottom.
+constexpr int ColumnTop = 45;
+constexpr int ColumnBottom = 2210;
+// A pair's value stands this far below its label at size 12, and the next
+// pair below the list this far below the one before it.
+constexpr int ValueDrop = 100;
+constexpr int PairPitch = 220;
+
+QRect Inclusive(const TRect& r)
+{
+    return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
+}
+
+void Move(TPlacedText& text, int dx, int dy)
+{
+    text.Place = TRect{text.Place.Left + dx, text.Place.Top + dy, text.Place.Right + dx, text.Place.Bottom + dy};
+}
+
+// The text's place with a field's margin of air beside it.
+TRect WithAir(const TPlacedText& text)
+{
+    const int air = ScaleX(FieldMargin);
+    return TRect{text.Place.Left - air, text.Place.Top, text.Place.Right + air, text.Place.Bottom};
+}
+
+} // namespace
+
+TArmorFigures::TArmorFigures(const TBitmap32& plan, const QVector<TCAListText>& list, int X, int Y, int W)
+    : FPlan(plan), FX(X), FY(Y), FW(W),
+      FList([this](const QRect& r) {
+          return ::DrawnUnder(FPlan, PlanX, PlanY, PlanFactor, TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+      }),
+      FFigures(FList)
+{
+    for (const TCAListText& line : list) {
+        const QRect r = line.Place;
+        FList.Take(Inclusive(TRect{ScaleX(PlanX + PlanFactor * r.left()), ScaleY(PlanY + PlanFactor * r.top()),
+                                   ScaleX(PlanX + PlanFactor * (r.right() + 1)),
+                                   ScaleY(PlanY + PlanFactor * (r.bottom() + 1))}));
+        int& bottom = FListBottom[r.center().x() < plan.Width() / 2 ? 0 : 1];
+        bottom = std::max(bottom, PlanY + PlanFactor * (r.bottom() + 1));
+    }
+}
+
+void TArmorFigures::Add(int rank, const TPlacedText& text)
+{
+    FTexts << text;
+    FRanks << rank;
+    FFigures.Take(Inclusive(text.Place));
+}
+
+void TArmorFigures::Keep(int rank, const QVector<TPlacedText>& pair)
+{
+    Add(rank, pair[0]);
+    Add(rank + 1, pair[1]);
+}
+
+void TArmorFigures::KeepFirst(qsizetype count)
+{
+    FTexts.resize(count);
+    FRanks.resize(count);
+    FFigures.KeepTaken(count);
+}
+
+bool TArmorFigures::DrawnUnder(const TPlacedText& text) const
+{
+    return FList.Drawn(Inclusive(text.Place));
+}
+
+bool TArmorFigures::OnList(const TRect& place) const
+{
+    return FList.MeetsTaken(Inclusive(place));
+}
+
+bool TArmorFigures::MeetsFigure(const TPlacedText& text) const
+{
+    return FFigures.MeetsTaken(Inclusive(text.Place));
+}
+
+QVector<int> TArmorFigures::BelowList(QVector<int> rows, bool leftColumn) const
+{
+    const int bottom = FListBottom[leftColumn ? 0 : 1];
+    if (bottom <= 0)
+        return rows;
+    int next = bottom + 20;
+    for (int& row : rows) {
+        row = std::max(row, next);
+        next = row + PairPitch;
+    }
+    // Below a list that fills the column they stay inside the frame.
+    int last = FY + ColumnBottom - 200;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        *row = std::min(*row, last);
+        last = *row - PairPitch;
+    }
+    return rows;
+}
+
+QVector<TPlacedText> TArmorFigures::Pair(const TSideFigure& figure, bool leftColumn, int size, int dy) const
+{
+    const int x = leftColumn ? FX + SideInset : FX + FW - SideInset;
+    return {PlaceFittedText(figure.Label, x, figure.Y + dy, SideWidth, size, fsBold, true),
+            PlaceFittedText(figure.Value, x, figure.Y + dy + ValueDrop * size / 12, SideWidth, size, fsBold, true)};
+}
+
+bool TArmorFigures::InColumnClear(const QVector<TPlacedText>& pair, bool clearOfPlan) const
+{
+    const int highest = std::max(ScaleY(FY + ColumnTop), FColumnFloor);
+    const int lowest = ScaleY(FY + ColumnBottom);
+    return std::none_of(pair.begin(), pair.end(), [&](const TPlacedText& text) {
+        const TRect wider = WithAir(text);
+        return text.Place.Top < highest || text.Place.Bottom > lowest
+            || (clearOfPlan && FList.Drawn(Inclusive(wider))) || OnList(wider) || MeetsFigure(text);
+    });
+}
+
+// The pair at its row when the plan leaves it free; else at the nearest free
+// place up or down the column, centred on it or against the frame's outer
+// edge, in size largest or a little smaller.
+bool TArmorFigures::PlaceInColumn(const TSideFigure& figure, bool leftColumn, int largest, bool clearOfPlan,
+                                  int maxShift)
+{
+    const auto place = [&](int size, int shift, bool outer) {
+        QVector<TPlacedText> pair = Pair(figure, leftColumn, size, shift);
+        if (outer) {
+            for (TPlacedText& text : pair) {
+                const int dx = leftColumn ? ScaleX(FX + 2 * FieldMargin) - text.Place.Left
+                                          : ScaleX(FX + FW - 2 * FieldMargin) - text.Place.Right;
+                Move(text, dx, 0);
+            }
+        }
+        return pair;
+    };
+    for (int size = largest; size >= largest - 2; --size) {
+        QVector<TPlacedText> pair;
+        const auto shift = NearestAccepted(maxShift, ShiftStep, [&](int shift) {
+            for (const bool outer : {false, true}) {
+                pair = place(size, shift, outer);
+                if (InColumnClear(pair, clearOfPlan))
+                    return true;
+            }
+            return false;
+        });
+        if (shift) {
+            Keep(figure.Rank, pair);
+            FColumnFloor = pair[1].Place.Bottom;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where a list fills the sides, a pair takes the first place inside the
+// frame below the pair before it, in reading order, clear of the list and of
+// the other figures, clear of the plan where it can, else over it (with a
+// field behind it).
+bool TArmorFigures::PlaceAnywhere(const TSideFigure& figure, bool leftColumn, int& floor)
+{
+    const QRect frame(QPoint(ScaleX(FX + 2 * FieldMargin), std::max(floor, ScaleY(FY + ColumnTop))),
+                      QPoint(ScaleX(FX + FW - 2 * FieldMargin) - 1, ScaleY(FY + ColumnBottom) - 1));
+    for (const bool overPlan : {false, true}) {
+        for (int size = 12; size >= SmallestSideSize; --size) {
+            const QVector<TPlacedText> pair = Pair(figure, leftColumn, size, 0);
+            const QRect box = Inclusive(pair[0].Place).united(Inclusive(pair[1].Place));
+            const auto moved = [&](const QRect& r) {
+                QVector<TPlacedText> at = pair;
+                for (TPlacedText& text : at)
+                    Move(text, r.left() - box.left(), r.top() - box.top());
+                return at;
+            };
+            const std::optional<QRect> found =
+                FirstInReadingOrder(frame, box.size(), std::max(1, ScaleY(ShiftStep)), [&](const QRect& r) {
+                    const QVector<TPlacedText> at = moved(r);
+                    return std::none_of(at.begin(), at.end(), [&](const TPlacedText& text) {
+                        const TRect wider = WithAir(text);
+                        return OnList(wider) || MeetsFigure(text) || (!overPlan && FList.Drawn(Inclusive(wider)));
+                    });
+                });
+            if (found) {
+                const QVector<TPlacedText> at = moved(*found);
+                Keep(figure.Rank, at);
+                floor = at[1].Place.Bottom;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Where the plan leaves too little room for all of a column's figures in
+// size 12, they are printed smaller, down to size 7, before any goes over the
+// plan; then the nearest places clear of the other figures and of the
+// component-armor list are taken, over the plan with a field behind them,
+// then such places anywhere up or down the column; then anywhere in the
+// frame; only where not even that is left do they stay at their rows.
+void TArmorFigures::PlaceColumn(const QVector<TSideFigure>& figures, bool leftColumn)
+{
+    const qsizetype before = FTexts.size();
+    for (const int pass : {0, 1, 2}) {
+        for (int largest = 12; largest - 2 >= SmallestSideSize; --largest) {
+            FColumnFloor = 0;
+            if (std::all_of(figures.begin(), figures.end(), [&](const TSideFigure& figure) {
+                    return PlaceInColumn(figure, leftColumn, largest, pass == 0,
+                                         pass < 2 ? MaxShift : ColumnBottom - ColumnTop);
+                }))
+                return;
+            KeepFirst(before);
+        }
+    }
+    int floor = 0;
+    for (const TSideFigure& figure : figures)
+        if (!PlaceAnywhere(figure, leftColumn, floor))
+            Keep(figure.Rank, Pair(figure, leftColumn, 12, 0));
+}
+
+QVector<TPlacedText> TArmorFigures::InWritingOrder() const
+{
+    QVector<qsizetype> order(FTexts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](qsizetype i, qsizetype j) { return FRanks[i] < FRanks[j]; });
+    QVector<TPlacedText> texts;
+    for (const qsizetype i : order)
+        texts << FTexts[i];
+    return texts;
+}
