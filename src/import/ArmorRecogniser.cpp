@@ -213,6 +213,12 @@ int ReadArmorSides(const QString& S, int P, QString (&Sides)[6])
 
 } // namespace
 
+bool NamesArmorKindsOnly(const QString& Words)
+{
+    QString Rest = Words;
+    return !ReadKindPhrase(Rest).isEmpty() && Rest.isEmpty();
+}
+
 QString ParseArmor(QString& S, QStringList* Unread)
 {
     FindAndRemove(S, QStringLiteral("component armor"));
@@ -251,12 +257,14 @@ QString ParseArmor(QString& S, QStringList* Unread)
     P = qMax(P, 2);
     QString Sides[6];
     const int End = ReadArmorSides(S, P, Sides);
-    // The words on both sides of the cut stay apart ("Spoiler" and "Accel").
+    // The armor stood between two items, and they stay two ("Spoiler" and
+    // "front: MG" of a block without separators), not one item of both.
     const QString Kept = Copy(S, 1, Start);
     const QString After = Rest(S, End);
-    const bool Glued = !Kept.isEmpty() && !After.isEmpty() && Kept.back().isLetterOrNumber()
-                       && After.front().isLetterOrNumber();
-    S = Kept + (Glued ? QStringLiteral(" ") : QString()) + After;
+    const QString Separators = QStringLiteral(",;");
+    const bool Glued = !Kept.trimmed().isEmpty() && !After.trimmed().isEmpty()
+                       && !Separators.contains(Kept.trimmed().back()) && !Separators.contains(After.trimmed().front());
+    S = Kept + (Glued ? QStringLiteral(", ") : QString()) + After;
     QString Result;
     if (Sloped)
         Result += QStringLiteral("Sloped ");

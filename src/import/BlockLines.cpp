@@ -1,6 +1,7 @@
 #include "import/BlockLines.h"
 
 #include "import/KeywordTables.h"
+#include "import/PartRecognisers.h"
 #include "import/TextSearch.h"
 #include "model/Global.h"
 
@@ -279,6 +280,35 @@ bool InsideArmorSides(const QString& Joined, const QString& Next)
     return NextIsValue && !Single;
 }
 
+// Whether the next word stands inside the armor's kind phrase that the
+// joined text ends in: it names a kind with the words right before it
+// ("Laser" "Reflective", "Laser Resistant" "Plastic", "Anti" "Laser"), or it
+// is the keyword after a kind ("Laser-proof" "Armor"), or it begins a kind
+// with the word after it ("Laser-proof" "Fire" "Resistant"). The armor reads
+// them as one kind, never as a laser and a kind.
+bool InsideArmorKind(const QString& Joined, const QString& Next, const QString& After)
+{
+    // The longest notation of a kind runs over three words ("Fire Resistant"
+    // after "Laser").
+    QString Words;
+    qsizetype End = Joined.size();
+    for (int Count = 0; Count < 3 && End > 0; ++Count) {
+        const qsizetype Blank = Joined.lastIndexOf(QLatin1Char(' '), End - 1);
+        const QString Word = Joined.mid(Blank + 1, End - Blank - 1);
+        if (Word.isEmpty() || QStringLiteral(",;:()").contains(Word.back()))
+            break;
+        Words = Words.isEmpty() ? Word : Word + QLatin1Char(' ') + Words;
+        const bool Kind = Next == QLatin1String("ARMOR")
+                              ? NamesArmorKindsOnly(Words)
+                              : NamesArmorKindsOnly(Words + QLatin1Char(' ') + Next)
+                                    || (NamesArmorKindsOnly(Words) && NamesArmorKindsOnly(Next + QLatin1Char(' ') + After));
+        if (Kind)
+            return true;
+        End = Blank;
+    }
+    return false;
+}
+
 } // namespace
 
 bool SeparatesItems(const QString& Block)
@@ -335,7 +365,19 @@ QString JoinBlockLines(const QString& Block)
     QString Joined;
     int OpenBrackets = 0;
     QString Previous;
-    for (const TPiece& Piece : Pieces) {
+    // The word after the first word of the piece at Index: its second word,
+    // or the first of the next piece.
+    const auto WordAfter = [&Pieces](qsizetype Index) {
+        const QStringList Words = Pieces[Index].Text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (Words.size() > 1)
+            return Words[1];
+        for (qsizetype I = Index + 1; I < Pieces.size(); ++I)
+            if (!Pieces[I].Text.isEmpty())
+                return FirstWord(Pieces[I].Text);
+        return QString();
+    };
+    for (qsizetype Index = 0; Index < Pieces.size(); ++Index) {
+        const TPiece& Piece = Pieces[Index];
         const QString& Line = Piece.Text;
         if (Line.isEmpty())
             continue;
@@ -362,7 +404,8 @@ QString JoinBlockLines(const QString& Block)
                     Pairs = &RulesPairs();
                 const QString Next = PairWord(FirstWord(Line));
                 const bool OnePart = Pairs->contains(PairWord(LastWord(Joined)) + QLatin1Char(' ') + Next)
-                                     || (Piece.AfterBlank && !BeginsAPart(*Pairs, FirstWord(Line)));
+                                     || (Piece.AfterBlank && !BeginsAPart(*Pairs, FirstWord(Line)))
+                                     || InsideArmorKind(Joined, Next, WordAfter(Index));
                 Joined += OnePart ? QStringLiteral(" ") : QStringLiteral(", ");
             }
         }

@@ -25,6 +25,11 @@ QString ParseEngine(QString& S);
 // from; empty when the text names no tank.
 QString ParseGasTank(const QString& S, int& Start, int& End);
 
+// Whether every word of Words belongs to the armor's kind phrase ("Laser
+// Resistant", "Fireproof Laser-proof"): the words of a block without
+// separators that stay together as one kind.
+bool NamesArmorKindsOnly(const QString& Words);
+
 // Whether the text holds a body keyword as a word of its own.
 bool HoldsBodyKeyword(const QString& S);
 

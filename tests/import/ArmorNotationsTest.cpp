@@ -122,8 +122,9 @@ TEST_F(ArmorNotations, APlaceAfterTheArmorIsNoSide)
 
 // Every wording of the laser-reflective and fireproof kinds, in any order
 // with the base kind, in any case, and with the line broken at any blank of
-// the phrase (or right before it, on a wrapped line of items): the words
-// are the armor's kind, never a laser of their own.
+// the phrase (or right before it, on a wrapped line of items), in a block
+// that separates its items and in one that does not: the words are the
+// armor's kind, never a laser of their own.
 TEST_F(ArmorNotations, TheKindPhraseReadsEveryWordingOfItsKind)
 {
     const char* const Lasers[] = {"Laser Reflective", "Laser-Reflective", "Anti-Laser", "Anti Laser",
@@ -134,7 +135,8 @@ TEST_F(ArmorNotations, TheKindPhraseReadsEveryWordingOfItsKind)
         for (const char* Fire : Fires)
             for (const char* Base : Bases)
                 for (int Order = 0; Order < 2; ++Order)
-                    for (const bool Capitals : {false, true}) {
+                    for (const bool Capitals : {false, true})
+                        for (const bool Separated : {true, false}) {
                         QStringList Words;
                         if (*Fire)
                             Words << QLatin1String(Fire);
@@ -150,7 +152,8 @@ TEST_F(ArmorNotations, TheKindPhraseReadsEveryWordingOfItsKind)
                             if (Phrase[I] == QLatin1Char(' '))
                                 Blanks << I + 1;
                         for (const int Break : Blanks) {
-                            QString Lead = QStringLiteral("Hornet by Kay\nCompact, Standard Chassis, back: 2 RL, ");
+                            QString Lead = Separated ? QStringLiteral("Hornet by Kay\nCompact, Standard Chassis, back: 2 RL, ")
+                                                     : QStringLiteral("Hornet by Kay\nCompact Standard Chassis back: 2 RL ");
                             QString Armor = Phrase;
                             if (Break == 0) {
                                 Lead.chop(1);
@@ -158,7 +161,8 @@ TEST_F(ArmorNotations, TheKindPhraseReadsEveryWordingOfItsKind)
                             } else if (Break > 0) {
                                 Armor[Break - 1] = QLatin1Char('\n');
                             }
-                            QString Text = Lead + Armor + QStringLiteral(" F9, B4, front: VMG");
+                            QString Text = Lead + Armor
+                                           + (Separated ? QStringLiteral(" F9, B4, front: VMG") : QStringLiteral(" F9 B4 front: VMG"));
                             if (Capitals)
                                 Text = Text.toUpper();
                             const TImportResult Read = StageOne(Text);
