@@ -84,8 +84,9 @@ const TSideName SideNames[] = {
     {"REAR", {3, -1}},  {"TOP", {4, -1}},    {"UNDER", {5, -1}}, {"UNDERBODY", {5, -1}}, {"BOTTOM", {5, -1}},
     {"SIDES", {1, 2}},  {"SIDE", {1, 2}},
 };
-// The words that join the sides of one group.
-const char* const SideJoiners[] = {"/", "&", "+", "AND"};
+// The words that join the sides of one group ("L-R" glued by a hyphen; a
+// dash between blanks separates items).
+const char* const SideJoiners[] = {"/", "&", "+", "-", "AND"};
 
 // The side name that stands as a word of its own at I (0-based) of U, its
 // sides in Sides and its end in End; false when none does.

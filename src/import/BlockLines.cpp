@@ -234,7 +234,7 @@ bool InsideArmorSides(const QString& Joined, const QString& Next)
     // Only inside the armor's list of sides: nothing but sides, joiners and
     // values since the word "Armor".
     static const QRegularExpression SidesSoFar(
-        QStringLiteral("ARMOR:?((?:[\\s,;:/&+]|\\d|(?<![A-Z])(?:[FLRBTU]|FRONT|LEFT|RIGHT|BACK|TOP|UNDER|BOTTOM|SIDES|AND)(?![A-Z]))*)$"),
+        QStringLiteral("ARMOR:?((?:[\\s,;:/&+-]|\\d|(?<![A-Z])(?:[FLRBTU]|FRONT|LEFT|RIGHT|BACK|TOP|UNDER|BOTTOM|SIDES|AND)(?![A-Z]))*)$"),
         QRegularExpression::CaseInsensitiveOption);
     if (!SidesSoFar.match(QStringView(Joined).right(200)).hasMatch())
         return false;
@@ -245,7 +245,7 @@ bool InsideArmorSides(const QString& Joined, const QString& Next)
                                       QStringLiteral("BACK"), QStringLiteral("TOP"), QStringLiteral("UNDER"),
                                       QStringLiteral("BOTTOM"), QStringLiteral("SIDES")};
     static const QString Letters = QStringLiteral("FLRBTU");
-    static const QString Joiners = QStringLiteral("/&+");
+    static const QString Joiners = QStringLiteral("/&+-");
     const auto IsJoiner = [](const QString& Word) {
         return (Word.size() == 1 && Joiners.contains(Word[0])) || AnsiUpper(Word) == QLatin1String("AND");
     };
@@ -266,7 +266,7 @@ bool InsideArmorSides(const QString& Joined, const QString& Next)
         }
         return Pieces > 0;
     };
-    const bool Group = Last.contains(QRegularExpression(QStringLiteral("[/&+]"))) || IsJoiner(Before);
+    const bool Group = Last.contains(QRegularExpression(QStringLiteral("[/&+-]"))) || IsJoiner(Before);
     const bool NextIsValue = !Next.isEmpty() && Next[0].isDigit();
     if (IsJoiner(Last))
         return IsSides(Next, true);

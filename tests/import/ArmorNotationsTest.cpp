@@ -46,7 +46,8 @@ TEST_F(ArmorNotations, APairOfSidesGivesBothSidesTheValue)
         // The blanks of the joined group where a line may break.
         std::vector<int> Breaks;
     };
-    const TJoiner Joiners[] = {{"/", {}}, {" / ", {0, 1}}, {"&", {}}, {" & ", {0, 1}}, {" and ", {0, 1}}, {"+", {}}};
+    const TJoiner Joiners[] = {{"/", {}}, {" / ", {0, 1}}, {"&", {}}, {" & ", {0, 1}}, {" and ", {0, 1}}, {"+", {}},
+                               {"-", {}}};
     int Cases = 0;
     for (int A = 0; A < 6; ++A)
         for (int B = 0; B < 6; ++B) {
