@@ -60,12 +60,8 @@ bool EndsSentence(const QString& Line)
 QString ParseName(QString& S, bool& HasAuthor)
 {
     HasAuthor = false;
-    const struct {
-        const char* Separator;
-        bool Author;
-    } Separators[] = {{", designed by ", true}, {" by ", true}, {" - ", false}, {":", false}};
-    for (const auto& Sep : Separators) {
-        const QLatin1String Key(Sep.Separator);
+    for (const TNameSeparator& Sep : NameSeparators) {
+        const QLatin1String Key(Sep.Text);
         // The header line a mail program wrapped: the blanks of "designed
         // by" may be line breaks.
         qsizetype End = 0;

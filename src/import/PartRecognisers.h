@@ -7,6 +7,14 @@
 // the value of its result line (empty when nothing was recognised) and cuts
 // what it understood out of the text.
 
+// The separators that end a vehicle's name in its header line, in the order
+// they are looked for; Author tells whether the author's name follows.
+struct TNameSeparator {
+    const char* Text;
+    bool Author;
+};
+inline constexpr TNameSeparator NameSeparators[] = {{", designed by ", true}, {" by ", true}, {" - ", false}, {":", false}};
+
 QString ParseName(QString& S, bool& HasAuthor);
 QString ParseAuthor(QString& S, bool HasAuthor);
 QString ParseBody(QString& S, QString& Description);
