@@ -1,5 +1,6 @@
 #include "import/BlockLines.h"
 
+#include "import/AddOnNotations.h"
 #include "import/KeywordTables.h"
 #include "import/PartRecognisers.h"
 #include "import/TextSearch.h"
@@ -205,11 +206,10 @@ QString FirstWord(const QString& Line)
 // stands before them.
 bool IsJoiningWord(const QString& Word, bool AtEnd)
 {
-    static const QStringList Words = {QStringLiteral("WITH"), QStringLiteral("AND"), QStringLiteral("&"),
-                                      QStringLiteral("OF")};
+    static const QStringList Words = {QStringLiteral("AND"), QStringLiteral("&"), QStringLiteral("OF")};
     static const QStringList Openers = {QStringLiteral("BY"), QStringLiteral("IN"), QStringLiteral("ON")};
     const QString U = AnsiUpper(Word);
-    return Words.contains(U) || (AtEnd && Openers.contains(U));
+    return Words.contains(U) || IsHoldingWord(U) || (AtEnd && Openers.contains(U));
 }
 
 // Whether a word that follows a blank can begin a part of its own: a place
