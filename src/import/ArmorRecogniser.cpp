@@ -71,6 +71,44 @@ int KindPhraseStart(const QString& S, int From, int To)
     return To;
 }
 
+// The kind named right after the keyword, before the sides ("Armor: Laser
+// Reflective F20", "Armor - Fireproof Metal, F10"), taken out of S from P
+// (1-based) on: the longest run of words there that the kind notations read
+// whole. A run that a value follows ("Armor LR 20") is a group of sides, no
+// kind.
+QVector<TArmorKindWord> TakeKindAfterKeyword(QString& S, int P)
+{
+    qsizetype From = P - 1;
+    while (From < S.size() && (S[From] == QLatin1Char(' ') || S[From] == QLatin1Char(':')))
+        ++From;
+    qsizetype End = From;
+    qsizetype Best = -1;
+    for (int Count = 0; Count < 6 && End < S.size(); ++Count) {
+        qsizetype WordEnd = End;
+        while (WordEnd < S.size() && (S[WordEnd].isLetter() || S[WordEnd] == QLatin1Char('-')))
+            ++WordEnd;
+        if (WordEnd == End)
+            break;
+        QString Run = S.mid(From, WordEnd - From);
+        ReadKindPhrase(Run);
+        if (Run.isEmpty())
+            Best = WordEnd;
+        End = WordEnd;
+        while (End < S.size() && S[End] == QLatin1Char(' '))
+            ++End;
+    }
+    if (Best < 0)
+        return {};
+    qsizetype Next = Best;
+    while (Next < S.size() && (S[Next] == QLatin1Char(' ') || S[Next] == QLatin1Char(':')))
+        ++Next;
+    if (Next < S.size() && S[Next].isDigit())
+        return {};
+    QString Phrase = S.mid(From, Best - From);
+    S.remove(From, Best - From);
+    return ReadKindPhrase(Phrase);
+}
+
 // The armor's sides as a text names them: a letter of its own (F10, f 10),
 // a side's name, or a group of sides that share one value ("L/R 20",
 // "T & U 5", "left and right 20", "sides 20").
@@ -248,14 +286,21 @@ QString ParseArmor(QString& S, QStringList* Unread)
     if (!Unread)
         Start = KindPhraseStart(S, Start, P - 1);
     QString Words = Copy(S, Start + 1, P - 1 - Start);
-    const QVector<TArmorKindWord> Kinds = ReadKindPhrase(Words);
+    QVector<TArmorKindWord> Kinds = ReadKindPhrase(Words);
     if (Unread && !Words.isEmpty())
         *Unread << Words;
     // The keyword's own "Armor" goes, not the first one in the text, which may
     // belong to a crew member's body armor.
-    if (AnsiUpper(Copy(S, P + 1, 5)) == QLatin1String("ARMOR"))
-        S.remove(P, At(S, P + 6) == QLatin1Char(',') ? 6 : 5);
+    bool ItemEnds = false;
+    if (AnsiUpper(Copy(S, P + 1, 5)) == QLatin1String("ARMOR")) {
+        ItemEnds = At(S, P + 6) == QLatin1Char(',');
+        S.remove(P, ItemEnds ? 6 : 5);
+    }
     P = qMax(P, 2);
+    if (!ItemEnds)
+        for (const TArmorKindWord Kind : TakeKindAfterKeyword(S, P))
+            if (!Kinds.contains(Kind))
+                Kinds << Kind;
     QString Sides[6];
     const int End = ReadArmorSides(S, P, Sides);
     // The armor stood between two items, and they stay two ("Spoiler" and

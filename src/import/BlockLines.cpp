@@ -284,10 +284,13 @@ bool InsideArmorSides(const QString& Joined, const QString& Next)
 // joined text ends in: it names a kind with the words right before it
 // ("Laser" "Reflective", "Laser Resistant" "Plastic", "Anti" "Laser"), or it
 // is the keyword after a kind ("Laser-proof" "Armor"), or it begins a kind
-// with the word after it ("Laser-proof" "Fire" "Resistant"). The armor reads
-// them as one kind, never as a laser and a kind.
+// with the word after it ("Laser-proof" "Fire" "Resistant"), also right after
+// the keyword. The armor reads them as one kind, never as a laser and a kind.
 bool InsideArmorKind(const QString& Joined, const QString& Next, const QString& After)
 {
+    // A kind named right after the keyword ("Armor" "Laser Resistant F9").
+    if (PairWord(LastWord(Joined)) == QLatin1String("ARMOR"))
+        return NamesArmorKindsOnly(Next) || NamesArmorKindsOnly(Next + QLatin1Char(' ') + After);
     // The longest notation of a kind runs over three words ("Fire Resistant"
     // after "Laser").
     QString Words;

@@ -184,6 +184,61 @@ TEST_F(ArmorNotations, TheKindPhraseReadsEveryWordingOfItsKind)
                     }
 }
 
+// The kind named right after the keyword, before the sides, in every
+// wording, order and case, after ":" or a blank, with the line broken at any
+// blank of it, in a block with separators and in one without: it is the
+// armor's kind, never a laser of its own, and the sides after it are read.
+TEST_F(ArmorNotations, AKindNamedAfterTheKeywordIsTheArmorsKind)
+{
+    const char* const Lasers[] = {"Laser Reflective", "Anti-Laser", "Laser Resistant", "Laser-proof", "Reflective"};
+    const char* const Fires[] = {"", "Fireproof", "Fire Resistant"};
+    const char* const Bases[] = {"", "Metal", "Plastic"};
+    for (const char* Laser : Lasers)
+        for (const char* Fire : Fires)
+            for (const char* Base : Bases)
+                for (const char* Keyword : {"Armor: ", "Armor "})
+                    for (const bool Capitals : {false, true})
+                        for (const bool Separated : {true, false}) {
+                            QStringList Words;
+                            if (*Fire)
+                                Words << QLatin1String(Fire);
+                            Words << QLatin1String(Laser);
+                            if (*Base)
+                                Words << QLatin1String(Base);
+                            const QString Phrase = Words.join(QLatin1Char(' '));
+                            QVector<int> Blanks = {-1};
+                            for (int I = 0; I < Phrase.size(); ++I)
+                                if (Phrase[I] == QLatin1Char(' '))
+                                    Blanks << I;
+                            for (const int Break : Blanks) {
+                                QString Written = Phrase;
+                                if (Break >= 0)
+                                    Written[Break] = QLatin1Char('\n');
+                                QString Text = Separated
+                                                   ? QStringLiteral("Hornet by Kay\nCompact, Standard Chassis, back: 2 RL, %1%2 F9 B4, front: VMG")
+                                                   : QStringLiteral("Hornet by Kay\nCompact Standard Chassis back: 2 RL %1%2 F9 B4 front: VMG");
+                                Text = Text.arg(QLatin1String(Keyword), Written);
+                                if (Capitals)
+                                    Text = Text.toUpper();
+                                const TImportResult Read = StageOne(Text);
+                                const QString Kind = QString(*Fire ? QStringLiteral("Fireproof ") : QString())
+                                                     + QStringLiteral("Reflective ")
+                                                     + (QLatin1String(Base) == QLatin1String("Metal") ? QStringLiteral("Metal")
+                                                                                                       : QStringLiteral("Plastic"));
+                                const std::string Shown = Text.toStdString() + "\n" + Read.Result.join(QLatin1Char('\n')).toStdString()
+                                                          + "\n[" + Read.Leftovers.toStdString() + "]";
+                                EXPECT_TRUE(Read.Result.contains(QStringLiteral("* Armor: ") + Kind
+                                                                 + QStringLiteral(" Armor: F9, L, R, B4, T, U")))
+                                    << Shown;
+                                EXPECT_TRUE(Read.Result.contains(QStringLiteral("back:  2x Rocket Launcher"))) << Shown;
+                                EXPECT_TRUE(Read.Result.contains(QStringLiteral("front:  Vulcan Machine Gun"))) << Shown;
+                                for (const QString& Line : Read.Result)
+                                    EXPECT_FALSE(Line.contains(QLatin1String("Laser"))) << Shown;
+                                EXPECT_EQ(Read.Leftovers.toStdString(), "") << Shown;
+                            }
+                        }
+}
+
 // In a block that separates its items, a word of the armor's phrase that
 // names no kind is left to the user as written, never read as a part; in a
 // block without separators it is a part of its own.
