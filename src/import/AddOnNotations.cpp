@@ -28,6 +28,12 @@ const QRegularExpression& HoldingVerb()
 
 } // namespace
 
+bool IsHoldingWord(const QString& Word)
+{
+    static const QStringList Words = HoldingVerbs.split(QLatin1Char('|'));
+    return Words.contains(Word, Qt::CaseInsensitive);
+}
+
 bool UnsizedTurretHolds(const QString& Item)
 {
     // A word that says what it holds, a bracket or a count after "Turret".

@@ -5,6 +5,9 @@
 // The notations of the add-ons a weapon list names: the turret, the pods and
 // the rocket platform, their sizes and what they hold.
 
+// Whether the word says what an add-on holds ("with", "holding"); such a
+// word joins what stands on both sides of it, also over a line break.
+bool IsHoldingWord(const QString& Word);
 // What a sized add-on item holds, under the add-on's place heading; Item
 // keeps the add-on. Empty when the item holds nothing.
 QString SplitAddOnContents(QString& Item, bool& Heading);

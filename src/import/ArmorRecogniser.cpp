@@ -71,6 +71,44 @@ int KindPhraseStart(const QString& S, int From, int To)
     return To;
 }
 
+// The kind named right after the keyword, before the sides ("Armor: Laser
+// Reflective F20", "Armor - Fireproof Metal, F10"), taken out of S from P
+// (1-based) on: the longest run of words there that the kind notations read
+// whole. A run that a value follows ("Armor LR 20") is a group of sides, no
+// kind.
+QVector<TArmorKindWord> TakeKindAfterKeyword(QString& S, int P)
+{
+    qsizetype From = P - 1;
+    while (From < S.size() && (S[From] == QLatin1Char(' ') || S[From] == QLatin1Char(':')))
+        ++From;
+    qsizetype End = From;
+    qsizetype Best = -1;
+    for (int Count = 0; Count < 6 && End < S.size(); ++Count) {
+        qsizetype WordEnd = End;
+        while (WordEnd < S.size() && (S[WordEnd].isLetter() || S[WordEnd] == QLatin1Char('-')))
+            ++WordEnd;
+        if (WordEnd == End)
+            break;
+        QString Run = S.mid(From, WordEnd - From);
+        ReadKindPhrase(Run);
+        if (Run.isEmpty())
+            Best = WordEnd;
+        End = WordEnd;
+        while (End < S.size() && S[End] == QLatin1Char(' '))
+            ++End;
+    }
+    if (Best < 0)
+        return {};
+    qsizetype Next = Best;
+    while (Next < S.size() && (S[Next] == QLatin1Char(' ') || S[Next] == QLatin1Char(':')))
+        ++Next;
+    if (Next < S.size() && S[Next].isDigit())
+        return {};
+    QString Phrase = S.mid(From, Best - From);
+    S.remove(From, Best - From);
+    return ReadKindPhrase(Phrase);
+}
+
 // The armor's sides as a text names them: a letter of its own (F10, f 10),
 // a side's name, or a group of sides that share one value ("L/R 20",
 // "T & U 5", "left and right 20", "sides 20").
@@ -84,8 +122,9 @@ const TSideName SideNames[] = {
     {"REAR", {3, -1}},  {"TOP", {4, -1}},    {"UNDER", {5, -1}}, {"UNDERBODY", {5, -1}}, {"BOTTOM", {5, -1}},
     {"SIDES", {1, 2}},  {"SIDE", {1, 2}},
 };
-// The words that join the sides of one group.
-const char* const SideJoiners[] = {"/", "&", "+", "AND"};
+// The words that join the sides of one group ("L-R" glued by a hyphen; a
+// dash between blanks separates items).
+const char* const SideJoiners[] = {"/", "&", "+", "-", "AND"};
 
 // The side name that stands as a word of its own at I (0-based) of U, its
 // sides in Sides and its end in End; false when none does.
@@ -213,6 +252,12 @@ int ReadArmorSides(const QString& S, int P, QString (&Sides)[6])
 
 } // namespace
 
+bool NamesArmorKindsOnly(const QString& Words)
+{
+    QString Rest = Words;
+    return !ReadKindPhrase(Rest).isEmpty() && Rest.isEmpty();
+}
+
 QString ParseArmor(QString& S, QStringList* Unread)
 {
     FindAndRemove(S, QStringLiteral("component armor"));
@@ -241,22 +286,31 @@ QString ParseArmor(QString& S, QStringList* Unread)
     if (!Unread)
         Start = KindPhraseStart(S, Start, P - 1);
     QString Words = Copy(S, Start + 1, P - 1 - Start);
-    const QVector<TArmorKindWord> Kinds = ReadKindPhrase(Words);
+    QVector<TArmorKindWord> Kinds = ReadKindPhrase(Words);
     if (Unread && !Words.isEmpty())
         *Unread << Words;
     // The keyword's own "Armor" goes, not the first one in the text, which may
     // belong to a crew member's body armor.
-    if (AnsiUpper(Copy(S, P + 1, 5)) == QLatin1String("ARMOR"))
-        S.remove(P, At(S, P + 6) == QLatin1Char(',') ? 6 : 5);
+    bool ItemEnds = false;
+    if (AnsiUpper(Copy(S, P + 1, 5)) == QLatin1String("ARMOR")) {
+        ItemEnds = At(S, P + 6) == QLatin1Char(',');
+        S.remove(P, ItemEnds ? 6 : 5);
+    }
     P = qMax(P, 2);
+    if (!ItemEnds)
+        for (const TArmorKindWord Kind : TakeKindAfterKeyword(S, P))
+            if (!Kinds.contains(Kind))
+                Kinds << Kind;
     QString Sides[6];
     const int End = ReadArmorSides(S, P, Sides);
-    // The words on both sides of the cut stay apart ("Spoiler" and "Accel").
+    // The armor stood between two items, and they stay two ("Spoiler" and
+    // "front: MG" of a block without separators), not one item of both.
     const QString Kept = Copy(S, 1, Start);
     const QString After = Rest(S, End);
-    const bool Glued = !Kept.isEmpty() && !After.isEmpty() && Kept.back().isLetterOrNumber()
-                       && After.front().isLetterOrNumber();
-    S = Kept + (Glued ? QStringLiteral(" ") : QString()) + After;
+    const QString Separators = QStringLiteral(",;");
+    const bool Glued = !Kept.trimmed().isEmpty() && !After.trimmed().isEmpty()
+                       && !Separators.contains(Kept.trimmed().back()) && !Separators.contains(After.trimmed().front());
+    S = Kept + (Glued ? QStringLiteral(", ") : QString()) + After;
     QString Result;
     if (Sloped)
         Result += QStringLiteral("Sloped ");

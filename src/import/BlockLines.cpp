@@ -1,6 +1,8 @@
 #include "import/BlockLines.h"
 
+#include "import/AddOnNotations.h"
 #include "import/KeywordTables.h"
+#include "import/PartRecognisers.h"
 #include "import/TextSearch.h"
 #include "model/Global.h"
 
@@ -204,11 +206,10 @@ QString FirstWord(const QString& Line)
 // stands before them.
 bool IsJoiningWord(const QString& Word, bool AtEnd)
 {
-    static const QStringList Words = {QStringLiteral("WITH"), QStringLiteral("AND"), QStringLiteral("&"),
-                                      QStringLiteral("OF")};
+    static const QStringList Words = {QStringLiteral("AND"), QStringLiteral("&"), QStringLiteral("OF")};
     static const QStringList Openers = {QStringLiteral("BY"), QStringLiteral("IN"), QStringLiteral("ON")};
     const QString U = AnsiUpper(Word);
-    return Words.contains(U) || (AtEnd && Openers.contains(U));
+    return Words.contains(U) || IsHoldingWord(U) || (AtEnd && Openers.contains(U));
 }
 
 // Whether a word that follows a blank can begin a part of its own: a place
@@ -233,7 +234,7 @@ bool InsideArmorSides(const QString& Joined, const QString& Next)
     // Only inside the armor's list of sides: nothing but sides, joiners and
     // values since the word "Armor".
     static const QRegularExpression SidesSoFar(
-        QStringLiteral("ARMOR:?((?:[\\s,;:/&+]|\\d|(?<![A-Z])(?:[FLRBTU]|FRONT|LEFT|RIGHT|BACK|TOP|UNDER|BOTTOM|SIDES|AND)(?![A-Z]))*)$"),
+        QStringLiteral("ARMOR:?((?:[\\s,;:/&+-]|\\d|(?<![A-Z])(?:[FLRBTU]|FRONT|LEFT|RIGHT|BACK|TOP|UNDER|BOTTOM|SIDES|AND)(?![A-Z]))*)$"),
         QRegularExpression::CaseInsensitiveOption);
     if (!SidesSoFar.match(QStringView(Joined).right(200)).hasMatch())
         return false;
@@ -244,7 +245,7 @@ bool InsideArmorSides(const QString& Joined, const QString& Next)
                                       QStringLiteral("BACK"), QStringLiteral("TOP"), QStringLiteral("UNDER"),
                                       QStringLiteral("BOTTOM"), QStringLiteral("SIDES")};
     static const QString Letters = QStringLiteral("FLRBTU");
-    static const QString Joiners = QStringLiteral("/&+");
+    static const QString Joiners = QStringLiteral("/&+-");
     const auto IsJoiner = [](const QString& Word) {
         return (Word.size() == 1 && Joiners.contains(Word[0])) || AnsiUpper(Word) == QLatin1String("AND");
     };
@@ -265,7 +266,7 @@ bool InsideArmorSides(const QString& Joined, const QString& Next)
         }
         return Pieces > 0;
     };
-    const bool Group = Last.contains(QRegularExpression(QStringLiteral("[/&+]"))) || IsJoiner(Before);
+    const bool Group = Last.contains(QRegularExpression(QStringLiteral("[/&+-]"))) || IsJoiner(Before);
     const bool NextIsValue = !Next.isEmpty() && Next[0].isDigit();
     if (IsJoiner(Last))
         return IsSides(Next, true);
@@ -277,6 +278,38 @@ bool InsideArmorSides(const QString& Joined, const QString& Next)
     // ("front" "2 MG"); a letter, a group and "sides" are sides.
     const bool Single = !Group && Last.size() > 1 && AnsiUpper(Last) != QLatin1String("SIDES");
     return NextIsValue && !Single;
+}
+
+// Whether the next word stands inside the armor's kind phrase that the
+// joined text ends in: it names a kind with the words right before it
+// ("Laser" "Reflective", "Laser Resistant" "Plastic", "Anti" "Laser"), or it
+// is the keyword after a kind ("Laser-proof" "Armor"), or it begins a kind
+// with the word after it ("Laser-proof" "Fire" "Resistant"), also right after
+// the keyword. The armor reads them as one kind, never as a laser and a kind.
+bool InsideArmorKind(const QString& Joined, const QString& Next, const QString& After)
+{
+    // A kind named right after the keyword ("Armor" "Laser Resistant F9").
+    if (PairWord(LastWord(Joined)) == QLatin1String("ARMOR"))
+        return NamesArmorKindsOnly(Next) || NamesArmorKindsOnly(Next + QLatin1Char(' ') + After);
+    // The longest notation of a kind runs over three words ("Fire Resistant"
+    // after "Laser").
+    QString Words;
+    qsizetype End = Joined.size();
+    for (int Count = 0; Count < 3 && End > 0; ++Count) {
+        const qsizetype Blank = Joined.lastIndexOf(QLatin1Char(' '), End - 1);
+        const QString Word = Joined.mid(Blank + 1, End - Blank - 1);
+        if (Word.isEmpty() || QStringLiteral(",;:()").contains(Word.back()))
+            break;
+        Words = Words.isEmpty() ? Word : Word + QLatin1Char(' ') + Words;
+        const bool Kind = Next == QLatin1String("ARMOR")
+                              ? NamesArmorKindsOnly(Words)
+                              : NamesArmorKindsOnly(Words + QLatin1Char(' ') + Next)
+                                    || (NamesArmorKindsOnly(Words) && NamesArmorKindsOnly(Next + QLatin1Char(' ') + After));
+        if (Kind)
+            return true;
+        End = Blank;
+    }
+    return false;
 }
 
 } // namespace
@@ -335,7 +368,19 @@ QString JoinBlockLines(const QString& Block)
     QString Joined;
     int OpenBrackets = 0;
     QString Previous;
-    for (const TPiece& Piece : Pieces) {
+    // The word after the first word of the piece at Index: its second word,
+    // or the first of the next piece.
+    const auto WordAfter = [&Pieces](qsizetype Index) {
+        const QStringList Words = Pieces[Index].Text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (Words.size() > 1)
+            return Words[1];
+        for (qsizetype I = Index + 1; I < Pieces.size(); ++I)
+            if (!Pieces[I].Text.isEmpty())
+                return FirstWord(Pieces[I].Text);
+        return QString();
+    };
+    for (qsizetype Index = 0; Index < Pieces.size(); ++Index) {
+        const TPiece& Piece = Pieces[Index];
         const QString& Line = Piece.Text;
         if (Line.isEmpty())
             continue;
@@ -362,7 +407,8 @@ QString JoinBlockLines(const QString& Block)
                     Pairs = &RulesPairs();
                 const QString Next = PairWord(FirstWord(Line));
                 const bool OnePart = Pairs->contains(PairWord(LastWord(Joined)) + QLatin1Char(' ') + Next)
-                                     || (Piece.AfterBlank && !BeginsAPart(*Pairs, FirstWord(Line)));
+                                     || (Piece.AfterBlank && !BeginsAPart(*Pairs, FirstWord(Line)))
+                                     || InsideArmorKind(Joined, Next, WordAfter(Index));
                 Joined += OnePart ? QStringLiteral(" ") : QStringLiteral(", ");
             }
         }

@@ -52,8 +52,7 @@ class TSeatGear
         // Only hand weapons are told apart by where they were written; the
         // names of the others hold none of theirs.
         if (IsHandWeapon(Name)) {
-            const qsizetype At =
-                WholeWord ? PosOfWord(Key, FBlanked) - 1 : FBlanked.indexOf(Key, 0, Qt::CaseInsensitive);
+            const qsizetype At = WholeWord ? PosOfWord(Key, FBlanked) - 1 : IndexAtWordStart(FBlanked, Key);
             if (New)
                 FHandWeapons.append({Name, At >= 0 ? FBlanked.mid(At, Key.size()) : Key, FPiece,
                                      At < 0 ? FBlanked.size() : At});
@@ -68,12 +67,13 @@ public:
     explicit TSeatGear(const TSortedTables& Tables) : FTables(Tables) {}
 
     // The passes over one piece of the seat's text: whether it named
-    // anything.
+    // anything. A name begins no later than a word of the text ("H Pistol"
+    // is none in "with Pistol").
     bool KeyPass(QString& Text)
     {
         bool Found = false;
         for (const TSearchFor& Row : FTables.ByKey)
-            if (FindAndRemove(Text, Row.Key)) {
+            if (FindAtWordStartAndRemove(Text, Row.Key)) {
                 Add(Row.Name, Row.Key, false);
                 Found = true;
             }

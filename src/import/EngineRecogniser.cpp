@@ -20,8 +20,30 @@ void CutSpan(QString& S, int From, int To)
             --Open;
         ++To;
     }
-    const QString Before = Copy(S, 1, From - 1);
-    S = TrimSeparators(Before.isEmpty() ? Rest(S, To + 1) : Before + QLatin1Char(' ') + Rest(S, To + 1));
+    // Words kept before the span and the text after it stay two items.
+    QString Before = Copy(S, 1, From - 1);
+    while (Before.endsWith(QLatin1Char(' ')))
+        Before.chop(1);
+    const QString Kept = Before.trimmed();
+    const QString Glue = Kept.isEmpty() || Separators.contains(Kept.back()) ? QStringLiteral(" ") : QStringLiteral(", ");
+    S = TrimSeparators(Before.isEmpty() ? Rest(S, To + 1) : Before + Glue + Rest(S, To + 1));
+}
+
+// The separators an engine's phrase runs back to: the items' own (comma and
+// semicolon) and a dash.
+const QString PhraseSeparators = QStringLiteral(",;-");
+
+// Where the engine's phrase begins (as the 1-based place of the character
+// before it) once the words before the one at Index (0-based) are no part of
+// it: they name no size or cubic inches, and stay for the leftovers.
+int WordStartBefore(const QString& S, int From, qsizetype Index)
+{
+    if (Index < 0)
+        return From;
+    qsizetype Start = Index;
+    while (Start > From && !S[Start - 1].isSpace())
+        --Start;
+    return int(Start);
 }
 
 } // namespace
@@ -112,7 +134,7 @@ QString EngineOptions(const QString& S, int P, std::initializer_list<TRemoval> R
 
 QString ParsePowerPlant(QString& S, int P, int KeyLength)
 {
-    int From = FindCharInSet(S, QStringLiteral(",-"), P, -1);
+    int From = FindCharInSet(S, PhraseSeparators, P, -1);
     if (From < 0)
         From = 0;
     const QString Phrase = AnsiUpper(TrimSeparators(Copy(S, From + 1, P - From - 1)));
@@ -126,10 +148,15 @@ QString ParsePowerPlant(QString& S, int P, int KeyLength)
         return QLatin1String();
     };
     QString Size = SizeIn(Phrase);
+    for (const auto& Entry : Sizes)
+        if (Phrase.contains(QLatin1String(Entry[0]))) {
+            From = WordStartBefore(S, From, AnsiUpper(S).indexOf(QLatin1String(Entry[0]), From));
+            break;
+        }
     if (Size.isEmpty() && From > 1) {
         // A size written short with a full stop ("Med. Power Plant") stands
         // as a word of its own before the comma that the full stop became.
-        int Before = FindCharInSet(S, QStringLiteral(",-"), From - 1, -1);
+        int Before = FindCharInSet(S, PhraseSeparators, From - 1, -1);
         if (Before < 0)
             Before = 0;
         const QString Word = AnsiUpper(TrimSeparators(Copy(S, Before + 1, From - Before - 1)));
@@ -170,12 +197,13 @@ QString ParsePowerPlant(QString& S, int P, int KeyLength)
 
 QString ParseGasEngine(QString& S, int P)
 {
-    int From = FindCharInSet(S, QStringLiteral(",-"), P, -1);
+    int From = FindCharInSet(S, PhraseSeparators, P, -1);
     if (From < 0)
         From = 0;
     const QString N = FirstNumber(Copy(S, From + 1, P + 3 - (From + 1)));
     if (N.isEmpty())
         return {};
+    From = WordStartBefore(S, From, S.indexOf(N, From));
     QString Value = N + QStringLiteral(" cid Gas Engine ");
     int End = P + 2;
     const QString Options = EngineOptions(

@@ -3,6 +3,7 @@
 #include "import/PartText.h"
 #include "import/TextSearch.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -41,12 +42,12 @@ bool IsHeaderLine(const QString& Above, const QString& After, bool OwnHeader)
     return Opens && !HoldsBodyKeyword(LineEnd < 0 ? After : After.left(LineEnd));
 }
 
-// Whether a line ends a sentence: a "!" or "?", or a full stop after a word
-// that is no capitalised abbreviation or initial ("it." does, "Mk." and "R."
-// do not).
+// Whether a line ends a sentence: a "!" or "?", a colon that opens what
+// follows ("here it is:"), or a full stop after a word that is no
+// capitalised abbreviation or initial ("it." does, "Mk." and "R." do not).
 bool EndsSentence(const QString& Line)
 {
-    if (Line.endsWith(QLatin1Char('!')) || Line.endsWith(QLatin1Char('?')))
+    if (Line.endsWith(QLatin1Char('!')) || Line.endsWith(QLatin1Char('?')) || Line.endsWith(QLatin1Char(':')))
         return true;
     if (!Line.endsWith(QLatin1Char('.')))
         return false;
@@ -60,12 +61,8 @@ bool EndsSentence(const QString& Line)
 QString ParseName(QString& S, bool& HasAuthor)
 {
     HasAuthor = false;
-    const struct {
-        const char* Separator;
-        bool Author;
-    } Separators[] = {{", designed by ", true}, {" by ", true}, {" - ", false}, {":", false}};
-    for (const auto& Sep : Separators) {
-        const QLatin1String Key(Sep.Separator);
+    for (const TNameSeparator& Sep : NameSeparators) {
+        const QLatin1String Key(Sep.Text);
         // The header line a mail program wrapped: the blanks of "designed
         // by" may be line breaks.
         qsizetype End = 0;
@@ -105,10 +102,11 @@ QString ParseName(QString& S, bool& HasAuthor)
         // after it puts the separator inside the stat block.
         if (Key != QLatin1String(", designed by ") && HoldsBodyKeyword(S.left(At)) && !HoldsBodyKeyword(After))
             continue;
-        // "Hellcat -- by Marla": the dash before the separator is no part of
-        // the name.
-        const QString Name =
-            TrimSeparators(ReplaceLineBreaks(S.mid(LineStart, At - LineStart), QStringLiteral(" ")).simplified(), true);
+        // "Hellcat -- by Marla", "Hellcat \u2014 by Marla": the dash before
+        // the separator, of whatever length, is no part of the name.
+        QString Name = ReplaceLineBreaks(S.mid(LineStart, At - LineStart), QStringLiteral(" ")).simplified();
+        static const QRegularExpression DashAtEnd(QStringLiteral("[\\s\\x{2012}-\\x{2015}-]+$"));
+        Name = TrimSeparators(Name.remove(DashAtEnd), true);
         S = TrimSeparators(After);
         HasAuthor = Sep.Author;
         // The lines above the header go on to the description: after the

@@ -7,6 +7,14 @@
 // the value of its result line (empty when nothing was recognised) and cuts
 // what it understood out of the text.
 
+// The separators that end a vehicle's name in its header line, in the order
+// they are looked for; Author tells whether the author's name follows.
+struct TNameSeparator {
+    const char* Text;
+    bool Author;
+};
+inline constexpr TNameSeparator NameSeparators[] = {{", designed by ", true}, {" by ", true}, {" - ", false}, {":", false}};
+
 QString ParseName(QString& S, bool& HasAuthor);
 QString ParseAuthor(QString& S, bool HasAuthor);
 QString ParseBody(QString& S, QString& Description);
@@ -24,6 +32,11 @@ QString ParseEngine(QString& S);
 // The tank text, and the span [Start, End] of the working text it was read
 // from; empty when the text names no tank.
 QString ParseGasTank(const QString& S, int& Start, int& End);
+
+// Whether every word of Words belongs to the armor's kind phrase ("Laser
+// Resistant", "Fireproof Laser-proof"): the words of a block without
+// separators that stay together as one kind.
+bool NamesArmorKindsOnly(const QString& Words);
 
 // Whether the text holds a body keyword as a word of its own.
 bool HoldsBodyKeyword(const QString& S);

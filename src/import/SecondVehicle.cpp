@@ -1,5 +1,6 @@
 #include "import/SecondVehicle.h"
 
+#include "import/PartRecognisers.h"
 #include "import/TextSearch.h"
 
 #include <QRegularExpression>
@@ -34,12 +35,26 @@ bool BeginsWithBody(const QString& Line)
     return Body.match(Line).hasMatch();
 }
 
-// The program's own header line, or a name and author line of a block.
+// The program's own header line, or a header line of a block after a blank
+// line: a name ended by any of the separators the name is read with ("Gnat
+// by Bo", "Gnat - Bo", "Second try:"), the blanks round a word of them any
+// run of blanks.
 bool IsHeader(const QString& Line, bool AfterBlankLine)
 {
-    static const QRegularExpression Own(QStringLiteral(", designed by "), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression Other(QStringLiteral("\\S\\s+(?:by|-)\\s+\\S"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression Own(QLatin1String(NameSeparators[0].Text), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression Other = [] {
+        QStringList Alternatives;
+        for (const TNameSeparator& Separator : NameSeparators) {
+            const QString Text = QLatin1String(Separator.Text);
+            if (Text == QLatin1String(NameSeparators[0].Text))
+                continue;
+            const QString Word = QRegularExpression::escape(Text.trimmed());
+            Alternatives << (Text.startsWith(QLatin1Char(' ')) ? QStringLiteral("\\s+") + Word + QStringLiteral("\\s+\\S")
+                                                                : QStringLiteral("\\s*") + Word);
+        }
+        return QRegularExpression(QStringLiteral("\\S(?:%1)").arg(Alternatives.join(QLatin1Char('|'))),
+                                  QRegularExpression::CaseInsensitiveOption);
+    }();
     return Own.match(Line).hasMatch() || (AfterBlankLine && Other.match(Line).hasMatch());
 }
 

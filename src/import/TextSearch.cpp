@@ -510,6 +510,27 @@ bool FindWordAndRemove(QString& S, const QString& Key)
     return true;
 }
 
+qsizetype IndexAtWordStart(const QString& S, const QString& Key)
+{
+    if (Key.isEmpty())
+        return -1;
+    const bool LetterStart = Key.front().isLetterOrNumber();
+    for (qsizetype I = IndexOfText(S, Key); I >= 0; I = IndexOfText(S, Key, I + 1))
+        if (!(LetterStart && I > 0 && S[I - 1].isLetterOrNumber()))
+            return I;
+    return -1;
+}
+
+bool FindAtWordStartAndRemove(QString& S, const QString& Key)
+{
+    const qsizetype I = IndexAtWordStart(S, Key);
+    if (I < 0)
+        return false;
+    RemoveAt(S, I, Key.size());
+    S = TrimSeparators(S);
+    return true;
+}
+
 int PosOfWord(const QString& Key, const QString& S, qsizetype From)
 {
     if (Key.isEmpty())

@@ -58,6 +58,13 @@ QString PrevItem(const QString& S, int& Pos, bool FromWordStart);
 QString RemoveKeyword(const QString& S, const QString& Key);
 bool FindAndRemove(QString& S, const QString& Key);
 bool FindWordAndRemove(QString& S, const QString& Key);
+// The 0-based index of the first occurrence of Key in S, ignoring case, that
+// begins no later than a word does: no letter or digit right before it where
+// Key begins with one ("H Pistol" is not found in "with Pistol"); -1 when
+// none. The key may end inside a word ("Gas Mask" in "Gas Masks").
+qsizetype IndexAtWordStart(const QString& S, const QString& Key);
+// FindAndRemove of the occurrence IndexAtWordStart finds.
+bool FindAtWordStartAndRemove(QString& S, const QString& Key);
 // Position (1-based) of the first occurrence of Key in S, ignoring case,
 // that is no piece of a longer word: no letter or digit right before it,
 // and no letter right after it where Key ends in one ("HC" is not found in

@@ -164,8 +164,20 @@ bool ParseLoads(QString& Item, QStringList& Loads, int& Magazines, QString& Asid
     bool Read = false;
     static const QRegularExpression Magazine(QStringLiteral("^\\+\\s*(\\d*)\\s*AMMO$"),
                                              QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression LoadCount(QStringLiteral("^(\\d{1,3}|one|two|three|four|five|six)\\s*x?\\s+(\\S+)$"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    // The notations of a load for some weapons of the group, each with the
+    // places of its count and its load: the count before ("one HEAT", "2x
+    // AP", "2xAP", "x2 AP") or after ("HEAT x2", "AP x 2").
+    static const QString Count = QStringLiteral("(\\d{1,3}|one|two|three|four|five|six)");
+    static const struct {
+        QRegularExpression Pattern;
+        int Count;
+        int Load;
+    } LoadCounts[] = {
+        {QRegularExpression(QStringLiteral("^%1\\s*(?:x\\s*|\\s)\\s*(\\S+)$").arg(Count), QRegularExpression::CaseInsensitiveOption),
+         1, 2},
+        {QRegularExpression(QStringLiteral("^x\\s*%1\\s+(\\S+)$").arg(Count), QRegularExpression::CaseInsensitiveOption), 1, 2},
+        {QRegularExpression(QStringLiteral("^(\\S+?)\\s*x\\s*%1$").arg(Count), QRegularExpression::CaseInsensitiveOption), 2, 1},
+    };
     static const QStringList NumberWords = {QStringLiteral("ONE"), QStringLiteral("TWO"), QStringLiteral("THREE"),
                                             QStringLiteral("FOUR"), QStringLiteral("FIVE"), QStringLiteral("SIX")};
     // More loads than any group holds name no more weapons.
@@ -188,12 +200,14 @@ bool ParseLoads(QString& Item, QStringList& Loads, int& Magazines, QString& Asid
             // ("one HEAT", "2x AP"); the others carry the plain load.
             QString Load = Text;
             int Weapons = 1;
-            if (const QRegularExpressionMatch C = LoadCount.match(Text); C.hasMatch()) {
-                const QString N = AnsiUpper(C.captured(1));
-                const int Word = int(NumberWords.indexOf(N));
-                Weapons = Word >= 0 ? Word + 1 : qBound(1, N.toInt(), MaxLoadsNamed);
-                Load = C.captured(2);
-            }
+            for (const auto& Notation : LoadCounts)
+                if (const QRegularExpressionMatch C = Notation.Pattern.match(Text); C.hasMatch()) {
+                    const QString N = AnsiUpper(C.captured(Notation.Count));
+                    const int Word = int(NumberWords.indexOf(N));
+                    Weapons = Word >= 0 ? Word + 1 : qBound(1, N.toInt(), MaxLoadsNamed);
+                    Load = C.captured(Notation.Load);
+                    break;
+                }
             // "-" is the plain load of one weapon of the group.
             bool Known = Load == QLatin1String("-");
             if (Known)

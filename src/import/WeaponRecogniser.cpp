@@ -188,6 +188,7 @@ class TWeaponListReader
 
     void ReadPlace(TItemReading& R);
     bool ReadAddOnSize(TItemReading& R);
+    bool NamesWeaponAfterTurret(const QString& Item) const;
     void ReadCountAndOptions(TItemReading& R);
     bool ReadBumperTriggers(TItemReading& R);
     void ReadName(TItemReading& R);
@@ -266,12 +267,14 @@ void TWeaponListReader::ReadPlace(TItemReading& R)
 }
 
 // A turret is an add-on only where a size says which; a bare "turret"
-// places the weapon or accessory it names. A pod, platform or turret whose
-// size the text does not give names none the second stage can build: false,
-// and the whole item, with the weapons it holds ("Turret with RL", "Turret
-// (2 MG)"), is left to the user. An unsized turret followed by a word that
-// says what it holds, a bracket or a count ("Turret holding 2 MG", "Turret
-// (2 MG)", "Turret w/ 2 RL") holds what it is named with.
+// after what it names ("MG in turret", "Spoiler (turret)") places it. A pod,
+// platform or turret whose size the text does not give names none the second
+// stage can build: false, and the whole item, with the weapons it holds, is
+// left to the user. An unsized turret holds what it is named with where a
+// word that says what it holds, a bracket or a count follows it ("Turret
+// holding 2 MG", "Turret (2 MG)", "Turret w/ 2 RL"), or where a weapon
+// follows it, whatever words stand between ("Turret housing MG", "Turret
+// armed with RL", "Turret w/ MG").
 bool TWeaponListReader::ReadAddOnSize(TItemReading& R)
 {
     R.Turret = HasWord(R.Item, QLatin1String(AddOnWords[0]));
@@ -283,7 +286,16 @@ bool TWeaponListReader::ReadAddOnSize(TItemReading& R)
     if (!R.AddOnSize.isEmpty())
         return true;
     return !(HasWord(R.Item, QStringLiteral("EWP")) || HasWord(R.Item, QStringLiteral("Rocket Platform"))
-             || (R.Turret && UnsizedTurretHolds(R.Item)));
+             || (R.Turret && (UnsizedTurretHolds(R.Item) || NamesWeaponAfterTurret(R.Item))));
+}
+
+bool TWeaponListReader::NamesWeaponAfterTurret(const QString& Item) const
+{
+    const int P = PosOfWord(QLatin1String(AddOnWords[0]), Item);
+    if (P == 0)
+        return false;
+    QString After = Item.mid(P - 1 + qstrlen(AddOnWords[0]));
+    return !FindByKey(After, false, QString(), FTables).isEmpty() || !FindWeaponByAbbrev(After, FTables).isEmpty();
 }
 
 void TWeaponListReader::ReadCountAndOptions(TItemReading& R)

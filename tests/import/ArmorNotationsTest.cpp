@@ -46,7 +46,8 @@ TEST_F(ArmorNotations, APairOfSidesGivesBothSidesTheValue)
         // The blanks of the joined group where a line may break.
         std::vector<int> Breaks;
     };
-    const TJoiner Joiners[] = {{"/", {}}, {" / ", {0, 1}}, {"&", {}}, {" & ", {0, 1}}, {" and ", {0, 1}}, {"+", {}}};
+    const TJoiner Joiners[] = {{"/", {}}, {" / ", {0, 1}}, {"&", {}}, {" & ", {0, 1}}, {" and ", {0, 1}}, {"+", {}},
+                               {"-", {}}};
     int Cases = 0;
     for (int A = 0; A < 6; ++A)
         for (int B = 0; B < 6; ++B) {
@@ -122,8 +123,9 @@ TEST_F(ArmorNotations, APlaceAfterTheArmorIsNoSide)
 
 // Every wording of the laser-reflective and fireproof kinds, in any order
 // with the base kind, in any case, and with the line broken at any blank of
-// the phrase (or right before it, on a wrapped line of items): the words
-// are the armor's kind, never a laser of their own.
+// the phrase (or right before it, on a wrapped line of items), in a block
+// that separates its items and in one that does not: the words are the
+// armor's kind, never a laser of their own.
 TEST_F(ArmorNotations, TheKindPhraseReadsEveryWordingOfItsKind)
 {
     const char* const Lasers[] = {"Laser Reflective", "Laser-Reflective", "Anti-Laser", "Anti Laser",
@@ -134,7 +136,8 @@ TEST_F(ArmorNotations, TheKindPhraseReadsEveryWordingOfItsKind)
         for (const char* Fire : Fires)
             for (const char* Base : Bases)
                 for (int Order = 0; Order < 2; ++Order)
-                    for (const bool Capitals : {false, true}) {
+                    for (const bool Capitals : {false, true})
+                        for (const bool Separated : {true, false}) {
                         QStringList Words;
                         if (*Fire)
                             Words << QLatin1String(Fire);
@@ -150,7 +153,8 @@ TEST_F(ArmorNotations, TheKindPhraseReadsEveryWordingOfItsKind)
                             if (Phrase[I] == QLatin1Char(' '))
                                 Blanks << I + 1;
                         for (const int Break : Blanks) {
-                            QString Lead = QStringLiteral("Hornet by Kay\nCompact, Standard Chassis, back: 2 RL, ");
+                            QString Lead = Separated ? QStringLiteral("Hornet by Kay\nCompact, Standard Chassis, back: 2 RL, ")
+                                                     : QStringLiteral("Hornet by Kay\nCompact Standard Chassis back: 2 RL ");
                             QString Armor = Phrase;
                             if (Break == 0) {
                                 Lead.chop(1);
@@ -158,7 +162,8 @@ TEST_F(ArmorNotations, TheKindPhraseReadsEveryWordingOfItsKind)
                             } else if (Break > 0) {
                                 Armor[Break - 1] = QLatin1Char('\n');
                             }
-                            QString Text = Lead + Armor + QStringLiteral(" F9, B4, front: VMG");
+                            QString Text = Lead + Armor
+                                           + (Separated ? QStringLiteral(" F9, B4, front: VMG") : QStringLiteral(" F9 B4 front: VMG"));
                             if (Capitals)
                                 Text = Text.toUpper();
                             const TImportResult Read = StageOne(Text);
@@ -177,6 +182,61 @@ TEST_F(ArmorNotations, TheKindPhraseReadsEveryWordingOfItsKind)
                             EXPECT_EQ(Read.Leftovers.toStdString(), "") << Shown;
                         }
                     }
+}
+
+// The kind named right after the keyword, before the sides, in every
+// wording, order and case, after ":" or a blank, with the line broken at any
+// blank of it, in a block with separators and in one without: it is the
+// armor's kind, never a laser of its own, and the sides after it are read.
+TEST_F(ArmorNotations, AKindNamedAfterTheKeywordIsTheArmorsKind)
+{
+    const char* const Lasers[] = {"Laser Reflective", "Anti-Laser", "Laser Resistant", "Laser-proof", "Reflective"};
+    const char* const Fires[] = {"", "Fireproof", "Fire Resistant"};
+    const char* const Bases[] = {"", "Metal", "Plastic"};
+    for (const char* Laser : Lasers)
+        for (const char* Fire : Fires)
+            for (const char* Base : Bases)
+                for (const char* Keyword : {"Armor: ", "Armor "})
+                    for (const bool Capitals : {false, true})
+                        for (const bool Separated : {true, false}) {
+                            QStringList Words;
+                            if (*Fire)
+                                Words << QLatin1String(Fire);
+                            Words << QLatin1String(Laser);
+                            if (*Base)
+                                Words << QLatin1String(Base);
+                            const QString Phrase = Words.join(QLatin1Char(' '));
+                            QVector<int> Blanks = {-1};
+                            for (int I = 0; I < Phrase.size(); ++I)
+                                if (Phrase[I] == QLatin1Char(' '))
+                                    Blanks << I;
+                            for (const int Break : Blanks) {
+                                QString Written = Phrase;
+                                if (Break >= 0)
+                                    Written[Break] = QLatin1Char('\n');
+                                QString Text = Separated
+                                                   ? QStringLiteral("Hornet by Kay\nCompact, Standard Chassis, back: 2 RL, %1%2 F9 B4, front: VMG")
+                                                   : QStringLiteral("Hornet by Kay\nCompact Standard Chassis back: 2 RL %1%2 F9 B4 front: VMG");
+                                Text = Text.arg(QLatin1String(Keyword), Written);
+                                if (Capitals)
+                                    Text = Text.toUpper();
+                                const TImportResult Read = StageOne(Text);
+                                const QString Kind = QString(*Fire ? QStringLiteral("Fireproof ") : QString())
+                                                     + QStringLiteral("Reflective ")
+                                                     + (QLatin1String(Base) == QLatin1String("Metal") ? QStringLiteral("Metal")
+                                                                                                       : QStringLiteral("Plastic"));
+                                const std::string Shown = Text.toStdString() + "\n" + Read.Result.join(QLatin1Char('\n')).toStdString()
+                                                          + "\n[" + Read.Leftovers.toStdString() + "]";
+                                EXPECT_TRUE(Read.Result.contains(QStringLiteral("* Armor: ") + Kind
+                                                                 + QStringLiteral(" Armor: F9, L, R, B4, T, U")))
+                                    << Shown;
+                                EXPECT_TRUE(Read.Result.contains(QStringLiteral("back:  2x Rocket Launcher"))) << Shown;
+                                EXPECT_TRUE(Read.Result.contains(QStringLiteral("front:  Vulcan Machine Gun"))) << Shown;
+                                for (const QString& Line : Read.Result)
+                                    EXPECT_FALSE(Line.contains(QLatin1String("Laser"))) << Shown;
+                                EXPECT_EQ(Read.Leftovers.toStdString(), "") << Shown;
+                            }
+                        }
 }
 
 // In a block that separates its items, a word of the armor's phrase that

@@ -85,3 +85,49 @@ TEST_F(Leftovers, EveryWordIsInTheResultOrTheLeftovers)
 }
 
 } // namespace
+
+namespace {
+
+// What stands before an engine in its item or in the item before it, however
+// the block separates its items (comma, semicolon, dash between blanks, line
+// break), in any case: the engine reads its size or cubic inches from its
+// own words and leaves the rest to the user, never cutting it with the
+// engine.
+TEST_F(Leftovers, WordsBeforeAnEngineAreNoPartOfIt)
+{
+    const struct {
+        const char* Engine;
+        const char* Line;
+    } Engines[] = {{"Large Power Plant", "* Engine: Large Power Plant"},
+                   {"Super PP", "* Engine: Super Power Plant"},
+                   {"300 cid Gas Engine, Racing Tank with 10 gallons",
+                    "* Engine: 300 cid Gas Engine, Gas Tank: Racing, 10 gal."}};
+    for (const auto& Engine : Engines)
+        for (const char* Separator : {", ", "; ", " - ", "\n"})
+            for (const char* Note : {"", "imp Suspension", "Flux condenser"})
+                for (const bool InItem : {false, true})
+                    for (const bool Capitals : {false, true}) {
+                        if (InItem && !*Note)
+                            continue;
+                        const QString Sep = QLatin1String(Separator);
+                        QString Text = QStringLiteral("Hornet by Kay\nPickup") + Sep;
+                        if (*Note)
+                            Text += QLatin1String(Note) + (InItem ? QStringLiteral(" ") : Sep);
+                        Text += QString::fromLatin1(Engine.Engine).replace(QStringLiteral(", "), Sep) + Sep
+                                + QStringLiteral("Armor F10");
+                        const QString Line = QLatin1String(Engine.Line);
+                        QString Left = QLatin1String(Note);
+                        if (Capitals) {
+                            Text = Text.toUpper();
+                            Left = Left.toUpper();
+                        }
+                        TImportResult Out;
+                        ImportDescription(Text, Out);
+                        const std::string Shown = Text.toStdString() + "\n" + Out.Result.join(QLatin1Char('\n')).toStdString()
+                                                  + "\n[" + Out.Leftovers.toStdString() + "]";
+                        EXPECT_TRUE(Out.Result.contains(Line)) << Shown;
+                        EXPECT_EQ(Out.Leftovers.toStdString(), Left.toStdString()) << Shown;
+                    }
+}
+
+} // namespace

@@ -8,36 +8,46 @@ namespace {
 using LoadsAndCounts = StageTwo;
 
 // A load that names fewer weapons than the group holds loads that many, the
-// rest carrying the plain load, however the number is written.
+// rest carrying the plain load, however the number is written and wherever
+// it stands, before the load or after it.
 TEST_F(LoadsAndCounts, ALoadForSomeWeaponsLoadsThatMany)
 {
     const char* const Words[] = {"one", "two", "three"};
+    // %1 the count, %2 the load; whether the count may be a word there.
+    const struct {
+        const char* Notation;
+        bool Word;
+    } Notations[] = {{"%1 %2", true},  {"%1x %2", false}, {"%1x%2", false},  {"%1 x %2", true},
+                     {"x%1 %2", false}, {"%2 x%1", false}, {"%2 x %1", true}, {"%2x%1", false}};
     for (int Group = 2; Group <= 4; ++Group)
         for (int Loaded = 1; Loaded <= 3 && Loaded <= Group; ++Loaded)
-            for (int Form = 0; Form < 4; ++Form)
-                for (const char* Ammo : {"HEAT", "AP"}) {
-                    const QString Count = Form == 0   ? QLatin1String(Words[Loaded - 1])
-                                          : Form == 1 ? QString::number(Loaded)
-                                          : Form == 2 ? QString::number(Loaded) + QLatin1Char('x')
-                                                      : QString(QLatin1String(Words[Loaded - 1])).toUpper();
-                    const QString Text = QStringLiteral("Gadfly by Uma\nSedan, Light Chassis, back: %1 RL (%2 %3), MG")
-                                             .arg(QString::number(Group), Count, QLatin1String(Ammo));
-                    TImportResult Out;
-                    ImportDescription(Text, Out);
-                    QStringList Loads;
-                    for (int I = 0; I < Loaded; ++I)
-                        Loads << QLatin1String(Ammo);
-                    if (Loaded < Group)
-                        Loads << QStringLiteral("-");
-                    const QString Expected = QStringLiteral("back:  %1x Rocket Launcher (Ammo: %2)")
-                                                 .arg(QString::number(Group),
-                                                      Loaded == Group ? QString(QLatin1String(Ammo))
-                                                                      : Loads.join(QStringLiteral(", ")));
-                    EXPECT_TRUE(Out.Result.contains(Expected))
-                        << Text.toStdString() << "\n" << Out.Result.join(QLatin1Char('\n')).toStdString();
-                    EXPECT_TRUE(Out.Result.contains(QStringLiteral("back:  Machine Gun"))) << Text.toStdString();
-                    EXPECT_EQ(Out.Leftovers.toStdString(), "") << Text.toStdString();
-                }
+            for (const auto& Notation : Notations)
+                for (int Form = 0; Form < 3; ++Form)
+                    for (const char* Ammo : {"HEAT", "AP"}) {
+                        if (Form > 0 && !Notation.Word)
+                            continue;
+                        const QString Count = Form == 0   ? QString::number(Loaded)
+                                              : Form == 1 ? QLatin1String(Words[Loaded - 1])
+                                                          : QString(QLatin1String(Words[Loaded - 1])).toUpper();
+                        const QString Bracket = QString(QLatin1String(Notation.Notation)).arg(Count, QLatin1String(Ammo));
+                        const QString Text = QStringLiteral("Gadfly by Uma\nSedan, Light Chassis, back: %1 RL (%2), MG")
+                                                 .arg(QString::number(Group), Bracket);
+                        TImportResult Out;
+                        ImportDescription(Text, Out);
+                        QStringList Loads;
+                        for (int I = 0; I < Loaded; ++I)
+                            Loads << QLatin1String(Ammo);
+                        if (Loaded < Group)
+                            Loads << QStringLiteral("-");
+                        const QString Expected = QStringLiteral("back:  %1x Rocket Launcher (Ammo: %2)")
+                                                     .arg(QString::number(Group),
+                                                          Loaded == Group ? QString(QLatin1String(Ammo))
+                                                                          : Loads.join(QStringLiteral(", ")));
+                        EXPECT_TRUE(Out.Result.contains(Expected))
+                            << Text.toStdString() << "\n" << Out.Result.join(QLatin1Char('\n')).toStdString();
+                        EXPECT_TRUE(Out.Result.contains(QStringLiteral("back:  Machine Gun"))) << Text.toStdString();
+                        EXPECT_EQ(Out.Leftovers.toStdString(), "") << Text.toStdString();
+                    }
 }
 
 // A count over what the import takes is built as the most it takes and

@@ -68,4 +68,62 @@ TEST_F(PodsAndTurrets, ATurretHoldsWhatItIsNamedWithOnlyWhenSized)
     EXPECT_EQ(Read.Leftovers.toStdString(), "Turret 2 RL");
 }
 
+// A turret the text does not size, named before what it holds, whatever
+// words stand between (any verb, "w/", none), in any case, and with the line
+// broken at a blank next to a word that says what it holds: the item stays
+// whole with the user and none of its weapons is mounted anywhere.
+TEST_F(PodsAndTurrets, AnUnsizedTurretBeforeAWeaponHoldsItWhicheverWordsStandBetween)
+{
+    const char* const Between[] = {"", "housing", "armed with", "fitted with", "w/", "sporting a", "holding", "Carrying"};
+    const char* const Held[] = {"VMG", "2 HR", "Heavy Laser", "two FT"};
+    for (const char* Words : Between)
+        for (const char* Weapons : Held)
+            for (const bool Capitals : {false, true}) {
+                QString Item = QStringLiteral("Turret ") + (*Words ? QLatin1String(Words) + QLatin1Char(' ') : QString())
+                               + QLatin1String(Weapons);
+                // The blanks before and after a word that says what it holds.
+                QVector<qsizetype> Breaks = {-1};
+                const QStringList Pieces = Item.split(QLatin1Char(' '));
+                qsizetype At = 0;
+                for (qsizetype I = 0; I + 1 < Pieces.size(); ++I) {
+                    At += Pieces[I].size();
+                    for (const QString& Word : {Pieces[I], Pieces[I + 1]})
+                        if (QStringList({QStringLiteral("with"), QStringLiteral("holding"), QStringLiteral("carrying")})
+                                .contains(Word, Qt::CaseInsensitive)
+                            && !Breaks.contains(At))
+                            Breaks << At;
+                    ++At;
+                }
+                for (const qsizetype Break : Breaks) {
+                    QString Written = Item;
+                    if (Break >= 0)
+                        Written[Break] = QLatin1Char('\n');
+                    QString Text = QStringLiteral("Gadfly by Uma\nSedan, Light Chassis, %1, back: MG").arg(Written);
+                    // "w/" is gone before the recognisers read the item.
+                    QString Left = QString(Item).remove(QStringLiteral("w/ "));
+                    if (Capitals) {
+                        Text = Text.toUpper();
+                        Left = Left.toUpper();
+                    }
+                    const TImportResult Read = StageOne(Text);
+                    EXPECT_TRUE(Read.Result.contains(QStringLiteral("back:  Machine Gun"))) << Shown(Text, Read);
+                    EXPECT_TRUE(Read.Result.filter(QStringLiteral("turret:")).isEmpty()) << Shown(Text, Read);
+                    EXPECT_TRUE(Read.Result.filter(QStringLiteral("front:")).isEmpty()) << Shown(Text, Read);
+                    EXPECT_EQ(Read.Leftovers.toStdString(), Left.toStdString()) << Shown(Text, Read);
+                }
+            }
+}
+
+// After what it names, a bare "turret" is the place of it.
+TEST_F(PodsAndTurrets, ATurretAfterAWeaponIsItsPlace)
+{
+    for (const char* Item : {"VMG in turret", "VMG (turret)", "turret: VMG", "VMG in Turret", "in turret: VMG"}) {
+        const QString Text = QStringLiteral("Gadfly by Uma\nSedan, Light Chassis, %1, back: MG").arg(QLatin1String(Item));
+        const TImportResult Read = StageOne(Text);
+        EXPECT_TRUE(Read.Result.contains(QStringLiteral("turret:  Vulcan Machine Gun"))) << Shown(Text, Read);
+        EXPECT_TRUE(Read.Result.contains(QStringLiteral("back:  Machine Gun"))) << Shown(Text, Read);
+        EXPECT_EQ(Read.Leftovers.toStdString(), "") << Shown(Text, Read);
+    }
+}
+
 } // namespace

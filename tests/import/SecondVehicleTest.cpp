@@ -20,6 +20,8 @@ TEST_F(SecondVehicle, TheSecondOfTwoBlocksIsLeftWholeAndNamed)
     const QString Headers[][2] = {{QStringLiteral("Mole, designed by Ann Ode"), QStringLiteral("Gnat, designed by Bo Ri")},
                                   {QStringLiteral("Mole by Ann Ode"), QStringLiteral("Gnat by Bo Ri")},
                                   {QStringLiteral("Mole - Ann Ode"), QStringLiteral("Gnat - Bo Ri")},
+                                  {QStringLiteral("Mole:"), QStringLiteral("Gnat:")},
+                                  {QStringLiteral("Mole by Ann Ode"), QStringLiteral("Second try, lighter:")},
                                   {QString(), QString()}};
     for (const auto& Header : Headers)
         for (const char* Between : {"\n\n", "\r\n\r\n", "\n \n", "\n"})
@@ -55,7 +57,8 @@ TEST_F(SecondVehicle, TheSecondOfTwoBlocksIsLeftWholeAndNamed)
 TEST_F(SecondVehicle, ACommentUnderTheBlockIsNoSecondVehicle)
 {
     for (const char* Comment : {"\n\nSedan owners: the chassis is the thing.", "\nVan by the door, heavy armor.",
-                                "\n\nPickup trucks with solid tires are rare"}) {
+                                "\n\nPickup trucks with solid tires are rare",
+                                "\n\nPS: Van drivers swear by the heavy chassis."}) {
         TImportResult Out;
         ImportDescription(QStringLiteral("Mole by Ann\nVan, Heavy Chassis, Solid Tires, Plastic Armor F2%1")
                               .arg(QLatin1String(Comment)),

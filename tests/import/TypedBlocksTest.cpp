@@ -326,14 +326,15 @@ TEST_F(TypedBlocks, ATireOfNoKindIsNoTireSet)
 namespace {
 
 // A name that holds a body word inside a longer word, with every separator
-// the header takes and a dash before "by", in any case: the name is read
-// whole and the body from the block.
+// the header takes and a dash of any length before "by", in any case: the
+// name is read whole and the body from the block.
 TEST_F(TypedBlocks, NamesHoldingBodyWordsInsideLongerWords)
 {
     for (const char* Name : {"Vanguard", "Caravan", "Compactor", "Sedanza"})
-        for (const char* Separator : {": ", " - ", " -- ", " -- by Marla\n", " - by Marla\n", ", designed by Marla\n"})
+        for (const char* Separator : {": ", " - ", " -- ", " -- by Marla\n", " - by Marla\n", ", designed by Marla\n",
+                                      " \xE2\x80\x94 by Marla\n", " \xE2\x80\x93 by Marla\n"})
             for (const bool Capitals : {false, true}) {
-                QString Text = QLatin1String(Name) + QLatin1String(Separator) + QStringLiteral("Pickup, Light Chassis");
+                QString Text = QLatin1String(Name) + QString::fromUtf8(Separator) + QStringLiteral("Pickup, Light Chassis");
                 if (Capitals)
                     Text = Text.toUpper();
                 TImportResult Out;
@@ -348,11 +349,13 @@ TEST_F(TypedBlocks, NamesHoldingBodyWordsInsideLongerWords)
 }
 
 // The program's own header right under a greeting, with or without a blank
-// line between, keeps its name and author; the greeting is the description.
+// line between, keeps its name and author, also where the greeting ends in
+// a colon; the greeting is the description.
 TEST_F(TypedBlocks, OwnHeaderUnderAGreeting)
 {
     for (const char* Between : {"\n", "\r\n", "\n\n", "\n  \n"})
-        for (const char* Greeting : {"Hello all, a new one.", "Greetings!\nTwo lines of it."}) {
+        for (const char* Greeting : {"Hello all, a new one.", "Greetings!\nTwo lines of it.", "Hi all, here is my latest:",
+                                     "Anyone tried this?\nMy notes, then the car:"}) {
             const QString Text = QLatin1String(Greeting) + QLatin1String(Between)
                                  + QStringLiteral("Gray Moth, designed by Ida Rune\nCamper, Standard Chassis");
             TImportResult Out;
@@ -360,9 +363,12 @@ TEST_F(TypedBlocks, OwnHeaderUnderAGreeting)
             const std::string Shown = Text.toStdString() + "\n" + Out.Result.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(Out.Result.contains(QStringLiteral("* Name: Gray Moth"))) << Shown;
             EXPECT_TRUE(Out.Result.contains(QStringLiteral("* Author: Ida Rune"))) << Shown;
-            EXPECT_TRUE(Out.Result.contains(QStringLiteral("* Description: ")
-                                            + QString(QLatin1String(Greeting)).replace(QLatin1Char('\n'), QLatin1Char(' '))))
-                << Shown;
+            // The description is trimmed of the colon that ends it, as of any
+            // separator.
+            QString Description = QString(QLatin1String(Greeting)).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            if (Description.endsWith(QLatin1Char(':')))
+                Description.chop(1);
+            EXPECT_TRUE(Out.Result.contains(QStringLiteral("* Description: ") + Description)) << Shown;
             EXPECT_TRUE(Out.Result.contains(QStringLiteral("* Type: Camper"))) << Shown;
             EXPECT_EQ(Out.Leftovers.toStdString(), "") << Shown;
         }

@@ -1,6 +1,8 @@
 #include "StageTwoFixture.h"
 
 #include "import/ImportResult.h"
+#include "import/KeywordTables.h"
+#include "import/TextSearch.h"
 #include "model/Global.h"
 
 namespace {
@@ -65,6 +67,43 @@ TEST_F(WholeWords, TiresAreAWordOfTheirOwn)
     ImportDescription(QStringLiteral("Gadfly by Uma\nSedan, Light Chassis, the entire roof retired"), Out);
     EXPECT_TRUE(Out.Result.contains(QStringLiteral("# Vehicle Tire Info not found!")));
     EXPECT_EQ(Out.Leftovers.toStdString(), "the entire roof retired");
+}
+
+// Every name and short form the crew reads, written at the end of a longer
+// word of a seat's gear list ("with Pistol" holds "h Pistol"), in any case:
+// it names no gear, the seat keeps what it was named with, and the words stay
+// with the user.
+TEST_F(WholeWords, NoCrewGearIsReadFromInsideAWord)
+{
+    QStringList Keys = CrewSynonymKeys();
+    for (const auto& Gun : HandGunTypes.Items)
+        Keys << Gun.Name;
+    for (const QString& Key : Keys) {
+        // A key whose later words are another key ("DB Shotgun") names that
+        // one all the same.
+        bool HoldsAnother = false;
+        for (const QString& Other : Keys)
+            HoldsAnother = HoldsAnother || (Other != Key && IndexAtWordStart(Key, Other) > 0);
+        if (HoldsAnother)
+            continue;
+        for (const char* Before : {"wit", "Xo"})
+            for (const bool Capitals : {false, true}) {
+                const QString Glued = QLatin1String(Before) + Key;
+                QString Text = QStringLiteral("Gadfly by Uma\nSedan, Light Chassis, Driver (Gas Mask, %1)").arg(Glued);
+                if (Capitals)
+                    Text = Text.toUpper();
+                TImportResult Out;
+                ImportDescription(Text, Out);
+                const std::string Shown = Text.toStdString() + "\n" + Out.Result.join(QLatin1Char('\n')).toStdString()
+                                          + "\n[" + Out.Leftovers.toStdString() + "]";
+                EXPECT_TRUE(Out.Result.contains(QStringLiteral("* Crew: Driver: Gas Mask"))) << Shown;
+                // The word the key was glued to stays; a later word that names
+                // a part of the car's own ("Portable Flamethrower") may be read
+                // as that part.
+                const QString Left = Capitals ? Glued.toUpper() : Glued;
+                EXPECT_TRUE(Out.Leftovers.startsWith(Left.section(QLatin1Char(' '), 0, 0))) << Shown;
+            }
+    }
 }
 
 } // namespace
