@@ -317,8 +317,9 @@ TProfileFile::TProfileFile(const QString& fileName, const QStringList& sections)
     const TEncoding encoding = DetectEncoding(file);
     read(encoding);
     // What starts like UTF-16 but only reads as sections byte by byte is an
-    // 8-bit file after all.
-    if (!sawSection && (encoding == TEncoding::Utf16LE || encoding == TEncoding::Utf16BE)) {
+    // 8-bit file after all. One that reads as comment and blank lines alone
+    // is UTF-16 all the same: byte by byte, its NULs would make it unreadable.
+    if (sawText && !sawSection && (encoding == TEncoding::Utf16LE || encoding == TEncoding::Utf16BE)) {
         FPreamble.clear();
         FSections.clear();
         FFirstSection.clear();

@@ -325,14 +325,21 @@ namespace {
 // stay in the file written at shutdown.
 TEST_F(SettingsFileTest, AFileOfCommentsAloneIsReadAndKept)
 {
-    WriteSettings("; settings of the club machine\r\n\r\n  ; do not remove\r\n");
-    Start();
-    EXPECT_TRUE(Errors.Texts().isEmpty()) << Errors.Texts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(Div, 15);
-    Shutdown();
-    EXPECT_FALSE(QFileInfo::exists(SettingsFile() + QStringLiteral(".bak")));
-    EXPECT_TRUE(ReadSettings().startsWith("; settings of the club machine\r\n\r\n  ; do not remove\r\n"))
-        << ReadSettings().toStdString();
+    const QByteArray comments = "; settings of the club machine\r\n\r\n  ; do not remove\r\n";
+    // As some editors save it: UTF-16 behind its byte-order mark.
+    QByteArray utf16("\xFF\xFE");
+    for (const char c : comments)
+        utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+    for (const QByteArray& file : {comments, utf16}) {
+        SCOPED_TRACE(file.toHex().toStdString());
+        WriteSettings(file);
+        Start();
+        EXPECT_TRUE(Errors.Texts().isEmpty()) << Errors.Texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Div, 15);
+        Shutdown();
+        EXPECT_FALSE(QFileInfo::exists(SettingsFile() + QStringLiteral(".bak")));
+        EXPECT_TRUE(ReadSettings().startsWith(comments)) << ReadSettings().toStdString();
+    }
 }
 
 // A file name holding a line break, in every form, is remembered whole and

@@ -232,6 +232,11 @@ TEST_F(ProfileFileTest, TextWithoutASectionIsUnreadableButNothingAtAllIsNot)
         // Comment lines alone: read, and no section in them.
         {"; kept by hand\r\n\r\n  ;[Options] left out\r\n", false},
         {"; kept by hand\r\nAutoLoad=1\r\n", true},
+        // The same behind UTF-16's byte-order mark, and the mark alone.
+        {Utf16(QStringLiteral("; kept by hand\r\n\r\n  ;[Options] left out\r\n"), false), false},
+        {Utf16(QStringLiteral("; kept by hand\r\n"), true), false},
+        {Utf16(QString(), false), false},
+        {Utf16(QStringLiteral("; kept by hand\r\nAutoLoad=1\r\n"), false), true},
         {QByteArray("\x00\x01\x9F\xFF\x10garbage", 13), true},
         // UTF-16 without its byte-order mark: its bracketed lines hold NULs.
         {Utf16(QStringLiteral("[Options]\r\nAutoLoad=0\r\n"), false).mid(2), true},
