@@ -9,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "platform/ProfileFile.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <iterator>
 
@@ -40,15 +41,28 @@ QString AtPlace(const QString& place, const QString& message)
 // figures the window computes.
 constexpr int LargestRulesFigure = 100000;
 
+EConvertError BeyondLargestFigure(const QString& text)
+{
+    return EConvertError(QStringLiteral("'%1' is beyond %2, the largest figure a rules value may hold")
+                             .arg(text.trimmed())
+                             .arg(LargestRulesFigure));
+}
+
 // The value, when it is within the largest figure.
 template <typename TNumber>
 TNumber WithinLargestFigure(TNumber value, const QString& text)
 {
     if (value > LargestRulesFigure || value < -LargestRulesFigure)
-        throw EConvertError(QStringLiteral("'%1' is beyond %2, the largest figure a rules value may hold")
-                                .arg(text.trimmed())
-                                .arg(LargestRulesFigure));
+        throw BeyondLargestFigure(text);
     return value;
+}
+
+// Whether the text is a whole number in a notation of the data files,
+// decimal or hexadecimal ("0x" or "$"), however many digits it has.
+bool IsWholeNumber(const QString& text)
+{
+    static const QRegularExpression Whole(QStringLiteral("^[+-]?(?:0[xX][0-9A-Fa-f]+|\\$[0-9A-Fa-f]+|[0-9]+)$"));
+    return Whole.match(text.trimmed()).hasMatch();
 }
 
 // The values of one item section, by the kinds the data files use.
@@ -92,10 +106,18 @@ public:
                       [](const QString& text) { return WithinLargestFigure(StrToFloatDot(text), text); });
     }
 
+    // A value that is no whole number reads as def; a whole number too long
+    // for the integers is as much beyond the largest figure as one that
+    // fits them.
     int Integer(const char* key, int def = -1) const
     {
         return Parsed(key, QString::number(def), [&](const QString& text) {
-            return WithinLargestFigure(FFile.ReadInteger(FSection, QLatin1String(key), def), text);
+            int value = 0;
+            if (TryStrToInt(text, value))
+                return WithinLargestFigure(value, text);
+            if (IsWholeNumber(text))
+                throw BeyondLargestFigure(text);
+            return def;
         });
     }
     // Any value other than 0 is true, however large.
@@ -142,13 +164,35 @@ TRulesTable<TItem> ReadTable(const QString& baseName, const char* context, ReadI
             throw EError(QStringLiteral("No sections found in %1").arg(file.FileName()));
         table.Items.reserve(sections.size() - 1);
         bool anyUsable = false;
+        // A bad value costs its own item only: the items after it are read,
+        // so that one slip in a file leaves the rest of its table to the
+        // player, and the program starts even where it stands in the first
+        // item. The first bad value is named; the others are counted.
+        QString firstBad;
+        int moreBad = 0;
         for (int i = 0; i + 1 < sections.size(); ++i) {
             TItem item;
             item.Name = sections[i + 1];
             const TItemReader reader(file, sections[i + 1], i);
-            readItem(reader, i, item);
+            try {
+                readItem(reader, i, item);
+            } catch (const EConvertError& e) {
+                if (firstBad.isEmpty())
+                    firstBad = e.Message();
+                else
+                    ++moreBad;
+                anyUsable = true;
+                continue;
+            }
             anyUsable = anyUsable || reader.Usable();
             table.Items.append(item);
+        }
+        if (!firstBad.isEmpty()) {
+            if (moreBad == 1)
+                firstBad += QStringLiteral("\r\n1 more item with a bad value was left out as well.");
+            else if (moreBad > 1)
+                firstBad += QStringLiteral("\r\n%1 more items with a bad value were left out as well.").arg(moreBad);
+            ReportError(firstBad, QLatin1String(context), 2);
         }
         // Sections that hold none of the table's keys are what random bytes
         // or a file of another kind read as; they make no table. A file of

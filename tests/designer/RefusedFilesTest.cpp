@@ -517,25 +517,56 @@ namespace {
 
 // A rules value too large for the figures is reported with its place and the
 // program starts with the items read before it.
+// A value too large for the figures refuses its own item: the program starts
+// with the rest of the table, also where the item is the first of a table
+// that every new design takes an item of.
 TEST_F(RefusedFilesTest, ARulesValueTooLargeForTheFiguresIsReportedAndTheProgramStarts)
 {
-    QFile bodies(Path(QStringLiteral("Data/BodyTypes.txt")));
-    ASSERT_TRUE(bodies.open(QIODevice::ReadOnly));
-    QByteArray bytes = bodies.readAll();
-    bodies.close();
-    const qsizetype compact = bytes.indexOf("[Compact]");
-    const qsizetype price = bytes.indexOf("Price=", compact);
-    ASSERT_TRUE(compact > 0 && price > compact);
-    bytes.replace(price, bytes.indexOf('\n', price) - price, "Price=2147483647\r");
-    ASSERT_TRUE(bodies.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    bodies.write(bytes);
-    bodies.close();
-    TfrmMain& window = Start();
-    EXPECT_EQ(Errors.Texts(), QStringList({QStringLiteral("An error occured in ReadBodyTypes:\r\nData/BodyTypes.txt, "
-                                                          "item \"Compact\", key \"Price\": '2147483647' is beyond "
-                                                          "100000, the largest figure a rules value may hold")}));
-    EXPECT_EQ(window.cbBodyType->count(), 1);
-    EXPECT_EQ(window.cbBodyType->currentText(), QStringLiteral("Subcompact"));
+    const struct {
+        const char* File;
+        const char* Item;
+        const char* Key;
+        const char* Context;
+        QComboBox* TfrmMain::*List;
+        const char* Shown;
+    } cases[] = {
+        {"BodyTypes", "Compact", "Price", "ReadBodyTypes", &TfrmMain::cbBodyType, "Subcompact"},
+        {"BodyTypes", "Subcompact", "Price", "ReadBodyTypes", &TfrmMain::cbBodyType, "Compact"},
+        {"TireTypes", "Standard", "Price", "ReadTireTypes", &TfrmMain::cbTireFront, "Heavy-Duty"},
+        {"GasEngineTypes", "None", "Power", "ReadGEngineTypes", &TfrmMain::cbGEngine, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.File), QLatin1String(c.Item)).toStdString());
+        const QString name = QStringLiteral("Data/%1.txt").arg(QLatin1String(c.File));
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray kept = file.readAll();
+        file.close();
+        QByteArray bytes = kept;
+        const qsizetype item = bytes.indexOf(QByteArray("[") + c.Item + "]");
+        const qsizetype key = bytes.indexOf(QByteArray("\n") + c.Key + "=", item) + 1;
+        ASSERT_TRUE(item > 0 && key > item) << c.Key;
+        bytes.replace(key, bytes.indexOf('\n', key) - key, QByteArray(c.Key) + "=2147483647\r");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        Errors.Clear();
+        TfrmMain& window = Start();
+        EXPECT_EQ(Errors.Texts(), QStringList({QStringLiteral("An error occured in %1:\r\n%2, item \"%3\", key \"%4\": "
+                                                              "'2147483647' is beyond 100000, the largest figure a rules "
+                                                              "value may hold")
+                                                   .arg(QLatin1String(c.Context), name, QLatin1String(c.Item),
+                                                        QLatin1String(c.Key))}));
+        const QComboBox* list = window.*c.List;
+        EXPECT_EQ(list->findText(QLatin1String(c.Item)), -1);
+        if (c.Shown) {
+            EXPECT_EQ(list->currentText(), QLatin1String(c.Shown));
+        }
+        Shutdown();
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(kept);
+        file.close();
+    }
 }
 
 } // namespace

@@ -126,7 +126,7 @@ TEST(RulesReaders, ChassisNumbersComeFromTheFileOrThePosition)
     EXPECT_EQ(chassis.Items[2].Price, -1);
 }
 
-TEST(RulesReaders, DecimalCommaEndsTheFileAndKeepsOnlyCompleteItems)
+TEST(RulesReaders, ADecimalCommaRefusesItsItemAndTheItemsAfterItAreRead)
 {
     TWorkingFolder folder(ReadersFixture);
     TRecordingErrorSink errors;
@@ -135,9 +135,48 @@ TEST(RulesReaders, DecimalCommaEndsTheFileAndKeepsOnlyCompleteItems)
     EXPECT_EQ(errors.Texts()[0],
               QStringLiteral("An error occured in ReadSmmoTypes:\r\nData/AmmoTypes.txt, item \"Broken\", key \"Cost\": "
                              "'1,5' is not a valid floating point value"));
-    ASSERT_EQ(ammo.Items.size(), 1);
+    ASSERT_EQ(ammo.Items.size(), 2);
     EXPECT_EQ(ammo.Items[0].Name, QStringLiteral("Normal"));
     EXPECT_EQ(ammo.Items[0].Weapons, QStringLiteral(";-ALL-;"));
+    EXPECT_EQ(ammo.Items[1].Name, QStringLiteral("Read after"));
+    EXPECT_EQ(ammo.Items[1].Abbreviation, QStringLiteral("N"));
+}
+
+// Every item with a bad value is left out; one report names the first bad
+// value and counts the other items left out.
+TEST(RulesReaders, EveryItemWithABadValueIsLeftOutAndOneReportCountsThem)
+{
+    const struct {
+        int Bad;
+        QString More;
+    } cases[] = {{1, QString()},
+                 {2, QStringLiteral("\r\n1 more item with a bad value was left out as well.")},
+                 {4, QStringLiteral("\r\n3 more items with a bad value were left out as well.")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Bad);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Data")));
+        QByteArray text("[Overview]\r\nName=T\r\n");
+        for (int i = 0; i < c.Bad; ++i)
+            text += QStringLiteral("[Bad %1]\r\nPrice=1,5\r\nArmorCost=%1,5\r\n[Good %1]\r\nPrice=%1\r\n").arg(i).toUtf8();
+        QFile file(dir.filePath(QStringLiteral("Data/BodyTypes.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        TWorkingFolder folder(dir.path());
+        TRecordingErrorSink errors;
+        const TBodyTypes bodies = ReadBodyTypes(QStringLiteral("BodyTypes"));
+        EXPECT_EQ(errors.Texts(), QStringList{QStringLiteral("An error occured in ReadBodyTypes:\r\nData/BodyTypes.txt, "
+                                                             "item \"Bad 0\", key \"ArmorCost\": '0,5' is not a valid "
+                                                             "floating point value")
+                                              + c.More});
+        ASSERT_EQ(bodies.Items.size(), c.Bad);
+        for (int i = 0; i < c.Bad; ++i) {
+            EXPECT_EQ(bodies.Items[i].Name, QStringLiteral("Good %1").arg(i));
+            EXPECT_EQ(bodies.Items[i].Nr, 2 * i + 1);
+            EXPECT_EQ(bodies.Items[i].Price, i);
+        }
+    }
 }
 
 TEST(RulesReaders, WeaponMountPointsAndObjects)
@@ -324,8 +363,8 @@ namespace {
 
 // A value too large for the figures is refused like any other bad value of
 // its file, with the file, the item, the key and the value, cut to a readable
-// length; the items before it stay. Integers, hexadecimal integers and
-// decimals alike, either way; at the bound a value is taken.
+// length; the other items stay. Integers, hexadecimal integers and decimals
+// alike, either way; at the bound a value is taken.
 TEST(RulesReaders, AValueTooLargeForTheFiguresIsRefusedWithItsPlace)
 {
     const QString y64(64, QLatin1Char('y'));
@@ -337,6 +376,12 @@ TEST(RulesReaders, AValueTooLargeForTheFiguresIsRefusedWithItsPlace)
     } cases[] = {
         {"WeaponTypes", "Cost", QStringLiteral("2147483647"),
          QStringLiteral("'2147483647' is beyond 100000, the largest figure a rules value may hold")},
+        {"WeaponTypes", "Cost", QStringLiteral("2147483648"),
+         QStringLiteral("'2147483648' is beyond 100000, the largest figure a rules value may hold")},
+        {"WeaponTypes", "Weight", QStringLiteral("-99999999999999999999999"),
+         QStringLiteral("'-99999999999999999999999' is beyond 100000, the largest figure a rules value may hold")},
+        {"BodyTypes", "Price", QStringLiteral("0x1FFFFFFFF"),
+         QStringLiteral("'0x1FFFFFFFF' is beyond 100000, the largest figure a rules value may hold")},
         {"WeaponTypes", "Cost", QStringLiteral("100001"),
          QStringLiteral("'100001' is beyond 100000, the largest figure a rules value may hold")},
         {"WeaponTypes", "Weight", QStringLiteral("-100001"),
@@ -380,7 +425,7 @@ TEST(RulesReaders, AValueTooLargeForTheFiguresIsRefusedWithItsPlace)
                   QStringList({QStringLiteral("An error occured in %1:\r\nData/%2.txt, item \"Second\", key \"%3\": %4")
                                    .arg(context[name == QLatin1String("WeaponTypes") ? 0 : 1], name,
                                         QLatin1String(c.Key), c.Message)}));
-        EXPECT_EQ(items, 1);
+        EXPECT_EQ(items, 2);
     }
 }
 
