@@ -478,6 +478,17 @@ qsizetype IndexOfWord(const QString& S, const QString& Key)
     return -1;
 }
 
+// Removes the key found at I (0-based; -1 when it was not found) and trims
+// what is left; whether it was found.
+bool RemoveFound(QString& S, qsizetype I, qsizetype KeyLength)
+{
+    if (I < 0)
+        return false;
+    RemoveAt(S, I, KeyLength);
+    S = TrimSeparators(S);
+    return true;
+}
+
 } // namespace
 
 QString RemoveKeyword(const QString& S, const QString& Key)
@@ -492,22 +503,12 @@ QString RemoveKeyword(const QString& S, const QString& Key)
 
 bool FindAndRemove(QString& S, const QString& Key)
 {
-    const qsizetype I = IndexOfText(S, Key);
-    if (I < 0)
-        return false;
-    RemoveAt(S, I, Key.size());
-    S = TrimSeparators(S);
-    return true;
+    return RemoveFound(S, IndexOfText(S, Key), Key.size());
 }
 
 bool FindWordAndRemove(QString& S, const QString& Key)
 {
-    const qsizetype I = IndexOfWord(S, Key);
-    if (I < 0)
-        return false;
-    RemoveAt(S, I, Key.size());
-    S = TrimSeparators(S);
-    return true;
+    return RemoveFound(S, IndexOfWord(S, Key), Key.size());
 }
 
 qsizetype IndexAtWordStart(const QString& S, const QString& Key)
@@ -523,12 +524,7 @@ qsizetype IndexAtWordStart(const QString& S, const QString& Key)
 
 bool FindAtWordStartAndRemove(QString& S, const QString& Key)
 {
-    const qsizetype I = IndexAtWordStart(S, Key);
-    if (I < 0)
-        return false;
-    RemoveAt(S, I, Key.size());
-    S = TrimSeparators(S);
-    return true;
+    return RemoveFound(S, IndexAtWordStart(S, Key), Key.size());
 }
 
 int PosOfWord(const QString& Key, const QString& S, qsizetype From)

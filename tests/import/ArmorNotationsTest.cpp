@@ -121,6 +121,26 @@ TEST_F(ArmorNotations, APlaceAfterTheArmorIsNoSide)
     EXPECT_EQ(Read.Leftovers.toStdString(), "");
 }
 
+// The block of the kind phrase tests read whole: the laser-reflective armor
+// of its kind with its sides between the rockets at the back and the
+// Vulcan at the front, no laser of its own and nothing left over.
+void ExpectReflectiveArmorBetweenTheWeapons(const TImportResult& Read, const QString& Text, bool Fireproof,
+                                            const char* Base)
+{
+    const QString Kind = QString(Fireproof ? QStringLiteral("Fireproof ") : QString()) + QStringLiteral("Reflective ")
+                         + (QLatin1String(Base) == QLatin1String("Metal") ? QStringLiteral("Metal")
+                                                                           : QStringLiteral("Plastic"));
+    const std::string Shown = Text.toStdString() + "\n" + Read.Result.join(QLatin1Char('\n')).toStdString() + "\n["
+                              + Read.Leftovers.toStdString() + "]";
+    EXPECT_TRUE(Read.Result.contains(QStringLiteral("* Armor: ") + Kind + QStringLiteral(" Armor: F9, L, R, B4, T, U")))
+        << Shown;
+    EXPECT_TRUE(Read.Result.contains(QStringLiteral("back:  2x Rocket Launcher"))) << Shown;
+    EXPECT_TRUE(Read.Result.contains(QStringLiteral("front:  Vulcan Machine Gun"))) << Shown;
+    for (const QString& Line : Read.Result)
+        EXPECT_FALSE(Line.contains(QLatin1String("Laser"))) << Shown;
+    EXPECT_EQ(Read.Leftovers.toStdString(), "") << Shown;
+}
+
 // Every wording of the laser-reflective and fireproof kinds, in any order
 // with the base kind, in any case, and with the line broken at any blank of
 // the phrase (or right before it, on a wrapped line of items), in a block
@@ -166,20 +186,7 @@ TEST_F(ArmorNotations, TheKindPhraseReadsEveryWordingOfItsKind)
                                            + (Separated ? QStringLiteral(" F9, B4, front: VMG") : QStringLiteral(" F9 B4 front: VMG"));
                             if (Capitals)
                                 Text = Text.toUpper();
-                            const TImportResult Read = StageOne(Text);
-                            const QString Kind = QString(*Fire ? QStringLiteral("Fireproof ") : QString())
-                                                 + QStringLiteral("Reflective ")
-                                                 + (QLatin1String(Base) == QLatin1String("Metal") ? QStringLiteral("Metal")
-                                                                                                   : QStringLiteral("Plastic"));
-                            const std::string Shown = Text.toStdString() + "\n" + Read.Result.join(QLatin1Char('\n')).toStdString();
-                            EXPECT_TRUE(Read.Result.contains(QStringLiteral("* Armor: ") + Kind
-                                                             + QStringLiteral(" Armor: F9, L, R, B4, T, U")))
-                                << Shown;
-                            EXPECT_TRUE(Read.Result.contains(QStringLiteral("back:  2x Rocket Launcher"))) << Shown;
-                            EXPECT_TRUE(Read.Result.contains(QStringLiteral("front:  Vulcan Machine Gun"))) << Shown;
-                            for (const QString& Line : Read.Result)
-                                EXPECT_FALSE(Line.contains(QLatin1String("Laser"))) << Shown;
-                            EXPECT_EQ(Read.Leftovers.toStdString(), "") << Shown;
+                            ExpectReflectiveArmorBetweenTheWeapons(StageOne(Text), Text, *Fire != 0, Base);
                         }
                     }
 }
@@ -220,21 +227,7 @@ TEST_F(ArmorNotations, AKindNamedAfterTheKeywordIsTheArmorsKind)
                                 Text = Text.arg(QLatin1String(Keyword), Written);
                                 if (Capitals)
                                     Text = Text.toUpper();
-                                const TImportResult Read = StageOne(Text);
-                                const QString Kind = QString(*Fire ? QStringLiteral("Fireproof ") : QString())
-                                                     + QStringLiteral("Reflective ")
-                                                     + (QLatin1String(Base) == QLatin1String("Metal") ? QStringLiteral("Metal")
-                                                                                                       : QStringLiteral("Plastic"));
-                                const std::string Shown = Text.toStdString() + "\n" + Read.Result.join(QLatin1Char('\n')).toStdString()
-                                                          + "\n[" + Read.Leftovers.toStdString() + "]";
-                                EXPECT_TRUE(Read.Result.contains(QStringLiteral("* Armor: ") + Kind
-                                                                 + QStringLiteral(" Armor: F9, L, R, B4, T, U")))
-                                    << Shown;
-                                EXPECT_TRUE(Read.Result.contains(QStringLiteral("back:  2x Rocket Launcher"))) << Shown;
-                                EXPECT_TRUE(Read.Result.contains(QStringLiteral("front:  Vulcan Machine Gun"))) << Shown;
-                                for (const QString& Line : Read.Result)
-                                    EXPECT_FALSE(Line.contains(QLatin1String("Laser"))) << Shown;
-                                EXPECT_EQ(Read.Leftovers.toStdString(), "") << Shown;
+                                ExpectReflectiveArmorBetweenTheWeapons(StageOne(Text), Text, *Fire != 0, Base);
                             }
                         }
 }
