@@ -104,6 +104,17 @@ void Report(const QString& Value, const QString& Key, const QString& What, const
     Out.Log(What, Value, T);
 }
 
+// The text without its "w/" marks. A mark joins what stands on both sides of
+// it, also where a mail program broke the line right before or after it
+// ("Turret w/" over "MG" is one item).
+QString RemoveWithMarks(const QString& T)
+{
+    if (!T.contains(QLatin1String("w/"), Qt::CaseInsensitive))
+        return T;
+    static const QRegularExpression Mark(QStringLiteral("[ \\t]*(?:\\r\\n|\\r|\\n)?[ \\t]*[wW]/[ \\t]*(?:\\r\\n|\\r|\\n)?"));
+    return QString(T).replace(Mark, QStringLiteral(" "));
+}
+
 } // namespace
 
 void ImportDescription(const QString& Text, TImportResult& Out)
@@ -111,7 +122,7 @@ void ImportDescription(const QString& Text, TImportResult& Out)
     Out.Clear();
     QString T = ReplaceText(Text, QStringLiteral("--"), QStringLiteral("-"));
     T = RemoveThousandsCommas(T);
-    T = ReplaceText(T, QStringLiteral("W/"), QString());
+    T = RemoveWithMarks(T);
     T = ReplaceText(T, QStringLiteral("Hvy."), QStringLiteral("Heavy "));
     T = ReplaceText(T, QStringLiteral("Hvy-"), QStringLiteral("Heavy "));
     T = ReplaceText(T, QStringLiteral("Hvy"), QStringLiteral("Heavy"));

@@ -70,8 +70,9 @@ TEST_F(PodsAndTurrets, ATurretHoldsWhatItIsNamedWithOnlyWhenSized)
 
 // A turret the text does not size, named before what it holds, whatever
 // words stand between (any verb, "w/", none), in any case, and with the line
-// broken at a blank next to a word that says what it holds: the item stays
-// whole with the user and none of its weapons is mounted anywhere.
+// broken at a blank next to a word that says what it holds or next to "w/":
+// the item stays whole with the user and none of its weapons is mounted
+// anywhere.
 TEST_F(PodsAndTurrets, AnUnsizedTurretBeforeAWeaponHoldsItWhicheverWordsStandBetween)
 {
     const char* const Between[] = {"", "housing", "armed with", "fitted with", "w/", "sporting a", "holding", "Carrying"};
@@ -88,7 +89,8 @@ TEST_F(PodsAndTurrets, AnUnsizedTurretBeforeAWeaponHoldsItWhicheverWordsStandBet
                 for (qsizetype I = 0; I + 1 < Pieces.size(); ++I) {
                     At += Pieces[I].size();
                     for (const QString& Word : {Pieces[I], Pieces[I + 1]})
-                        if (QStringList({QStringLiteral("with"), QStringLiteral("holding"), QStringLiteral("carrying")})
+                        if (QStringList({QStringLiteral("with"), QStringLiteral("holding"), QStringLiteral("carrying"),
+                                         QStringLiteral("w/")})
                                 .contains(Word, Qt::CaseInsensitive)
                             && !Breaks.contains(At))
                             Breaks << At;
