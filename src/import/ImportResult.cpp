@@ -106,12 +106,14 @@ void Report(const QString& Value, const QString& Key, const QString& What, const
 
 // The text without its "w/" marks. A mark joins what stands on both sides of
 // it, also where a mail program broke the line right before or after it
-// ("Turret w/" over "MG" is one item).
+// ("Turret w/" over "MG" is one item); a blank line beside it still parts
+// two blocks.
 QString RemoveWithMarks(const QString& T)
 {
     if (!T.contains(QLatin1String("w/"), Qt::CaseInsensitive))
         return T;
-    static const QRegularExpression Mark(QStringLiteral("[ \\t]*(?:\\r\\n|\\r|\\n)?[ \\t]*[wW]/[ \\t]*(?:\\r\\n|\\r|\\n)?"));
+    static const QRegularExpression Mark(QStringLiteral(
+        "(?:(?<=\\S)[ \\t]*(?:\\r\\n|\\r|\\n))?[ \\t]*[wW]/[ \\t]*(?:(?:\\r\\n|\\r|\\n)(?![ \\t]*[\\r\\n]))?"));
     return QString(T).replace(Mark, QStringLiteral(" "));
 }
 

@@ -52,6 +52,26 @@ TEST_F(SecondVehicle, TheSecondOfTwoBlocksIsLeftWholeAndNamed)
             }
 }
 
+// A "w/" joins a line broken beside it, but a blank line beside it still
+// parts the two blocks.
+TEST_F(SecondVehicle, ABlankLineBesideAWithMarkStillPartsTheBlocks)
+{
+    const QString First = QStringLiteral("Mole by Ann Ode\nCamper, Extra Heavy Chassis, Super Power Plant, Driver, "
+                                         "Fireproof Plastic Armor F20, B15, front: MG w/");
+    const QString Next = QStringLiteral("Gnat by Bo Ri\nPickup, Standard Chassis, 250 cid Gas Engine, top: VMG");
+    for (const char* Between : {"\n\n", "\r\n\r\n", "\n \n", "\n\t\n", "\r\r"}) {
+        const QString Text = First + QLatin1String(Between) + Next;
+        TImportResult Both;
+        ImportDescription(Text, Both);
+        TImportResult One;
+        ImportDescription(First, One);
+        EXPECT_EQ(Both.Result, One.Result) << Text.toStdString();
+        EXPECT_EQ(Both.Leftovers.toStdString(),
+                  (SecondVehicleNote + LineBreak + ReplaceLineBreaks(Next, LineBreak)).toStdString())
+            << Text.toStdString();
+    }
+}
+
 // A comment under a block that mentions a body or a part is no second
 // vehicle: it stays in the leftovers as it stood.
 TEST_F(SecondVehicle, ACommentUnderTheBlockIsNoSecondVehicle)
