@@ -50,6 +50,8 @@ TArmorFigures::TArmorFigures(const TBitmap32& plan, const QVector<TCAListText>& 
       FList([this](const QRect& r) {
           return ::DrawnUnder(FPlan, PlanX, PlanY, PlanFactor, TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
       }),
+      // The figures are looked up on the same plan, before any list line
+      // is taken.
       FFigures(FList)
 {
     for (const TCAListText& line : list) {

@@ -31,6 +31,9 @@ public:
     // plan is the picture printed at (PlanX, PlanY) enlarged by PlanFactor;
     // list, the lines of its component-armor list in the plan's pixels.
     TArmorFigures(const TBitmap32& plan, const QVector<TCAListText>& list, int X, int Y, int W);
+    // The places ask this object about the plan: it stays where it was made.
+    TArmorFigures(const TArmorFigures&) = delete;
+    TArmorFigures& operator=(const TArmorFigures&) = delete;
 
     void Add(int rank, const TPlacedText& text);
     // The rows at which a column's figures are wanted, moved below the
