@@ -361,6 +361,11 @@ TEST_F(RulesFileFormTest, Utf16WithoutItsByteOrderMarkIsReportedAsNoSections)
 
 namespace {
 
+QString Beyond(const char* value, const char* range)
+{
+    return QStringLiteral("'%1' is beyond %2, the range of this key").arg(QLatin1String(value), QLatin1String(range));
+}
+
 // A value too large for the figures is refused like any other bad value of
 // its file, with the file, the item, the key and the value, cut to a readable
 // length; the other items stay. Integers, hexadecimal integers and decimals
@@ -374,30 +379,22 @@ TEST(RulesReaders, AValueTooLargeForTheFiguresIsRefusedWithItsPlace)
         QString Value;
         QString Message;
     } cases[] = {
-        {"WeaponTypes", "Cost", QStringLiteral("2147483647"),
-         QStringLiteral("'2147483647' is beyond 100000, the largest figure a rules value may hold")},
-        {"WeaponTypes", "Cost", QStringLiteral("2147483648"),
-         QStringLiteral("'2147483648' is beyond 100000, the largest figure a rules value may hold")},
+        {"WeaponTypes", "Cost", QStringLiteral("2147483647"), Beyond("2147483647", "-1 to 100000")},
+        {"WeaponTypes", "Cost", QStringLiteral("2147483648"), Beyond("2147483648", "-1 to 100000")},
         {"WeaponTypes", "Weight", QStringLiteral("-99999999999999999999999"),
-         QStringLiteral("'-99999999999999999999999' is beyond 100000, the largest figure a rules value may hold")},
-        {"BodyTypes", "Price", QStringLiteral("0x1FFFFFFFF"),
-         QStringLiteral("'0x1FFFFFFFF' is beyond 100000, the largest figure a rules value may hold")},
-        {"WeaponTypes", "Cost", QStringLiteral("100001"),
-         QStringLiteral("'100001' is beyond 100000, the largest figure a rules value may hold")},
-        {"WeaponTypes", "Weight", QStringLiteral("-100001"),
-         QStringLiteral("'-100001' is beyond 100000, the largest figure a rules value may hold")},
-        {"WeaponTypes", "Shots", QStringLiteral("$7FFFFFFF"),
-         QStringLiteral("'$7FFFFFFF' is beyond 100000, the largest figure a rules value may hold")},
-        {"WeaponTypes", "CPS", QStringLiteral("1e300"),
-         QStringLiteral("'1e300' is beyond 100000, the largest figure a rules value may hold")},
-        {"BodyTypes", "Price", QStringLiteral("2147483647"),
-         QStringLiteral("'2147483647' is beyond 100000, the largest figure a rules value may hold")},
-        {"BodyTypes", "ArmorCost", y64 + QString(2 << 20, QLatin1Char('z')),
+         Beyond("-99999999999999999999999", "-1 to 100000")},
+        {"BodyTypes", "Price", QStringLiteral("0x1FFFFFFFF"), Beyond("0x1FFFFFFFF", "-1 to 100000")},
+        {"WeaponTypes", "Cost", QStringLiteral("100001"), Beyond("100001", "-1 to 100000")},
+        {"WeaponTypes", "Weight", QStringLiteral("-100001"), Beyond("-100001", "-1 to 100000")},
+        {"WeaponTypes", "Shots", QStringLiteral("$7FFFFFFF"), Beyond("$7FFFFFFF", "-1 to 1000")},
+        {"WeaponTypes", "CPS", QStringLiteral("1e300"), Beyond("1e300", "-1 to 1000")},
+        {"BodyTypes", "Price", QStringLiteral("2147483647"), Beyond("2147483647", "-1 to 100000")},
+        {"BodyTypes", "ArmorCost", y64 + QString(1 << 19, QLatin1Char('z')),
          QStringLiteral("'%1\u2026' is not a valid floating point value").arg(y64)},
-        {"BodyTypes", "ArmorWeight", y64 + QString(2 << 20, QLatin1Char('9')),
+        {"BodyTypes", "ArmorWeight", y64 + QString(1 << 19, QLatin1Char('9')),
          QStringLiteral("'%1\u2026' is not a valid floating point value").arg(y64)},
         {"WeaponTypes", "Cost", QStringLiteral("100000"), QString()},
-        {"BodyTypes", "ArmorCost", QStringLiteral("-100000.0"), QString()},
+        {"BodyTypes", "ArmorCost", QStringLiteral("1000.0"), QString()},
     };
     const QString context[] = {QStringLiteral("ReadWeaponTypes"), QStringLiteral("ReadBodyTypes")};
     for (const auto& c : cases) {
