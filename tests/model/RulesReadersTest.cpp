@@ -1,4 +1,5 @@
 #include "common/RecordingErrorSink.h"
+#include "common/RulesBounds.h"
 #include "common/WorkingFolder.h"
 #include "model/Global.h"
 #include "model/RulesReaders.h"
@@ -424,6 +425,159 @@ TEST(RulesReaders, AValueTooLargeForTheFiguresIsRefusedWithItsPlace)
                                         QLatin1String(c.Key), c.Message)}));
         EXPECT_EQ(items, 2);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The items the reader of the table reads from the working folder's Data.
+qsizetype ReadItems(TRulesKind kind)
+{
+    const QString name = BaseName(kind);
+    switch (kind) {
+    case rkBodies: return ReadBodyTypes(name).Items.size();
+    case rkChassis: return ReadChassisTypes(name).Items.size();
+    case rkSuspensions: return ReadSuspensionTypes(name).Items.size();
+    case rkCEngines: return ReadCEngineTypes(name).Items.size();
+    case rkGEngines: return ReadGEngineTypes(name).Items.size();
+    case rkGasTanks: return ReadGasTankTypes(name).Items.size();
+    case rkTires: return ReadTireTypes(name).Items.size();
+    case rkWeapons: return ReadWeaponTypes(name).Items.size();
+    case rkAmmo: return ReadAmmoTypes(name).Items.size();
+    case rkHandGuns: return ReadHandGunTypes(name).Items.size();
+    case rkAccessories: return ReadEquipmentTypes(name).Items.size();
+    case RulesKindCount: break;
+    }
+    return -1;
+}
+
+class RulesBoundsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(QDir(FDir.path()).mkpath(QStringLiteral("Data"))); }
+
+    // Reads the table from a file of the given item sections, recording the
+    // reports.
+    qsizetype Read(TRulesKind kind, const QByteArray& sections, QStringList& reports)
+    {
+        QFile file(FDir.filePath(QStringLiteral("Data/%1.txt").arg(BaseName(kind))));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(sections);
+        file.close();
+        const TWorkingFolder folder(FDir.path());
+        TRecordingErrorSink errors;
+        const qsizetype items = ReadItems(kind);
+        reports = errors.Texts();
+        return items;
+    }
+
+    QTemporaryDir FDir;
+};
+
+// Every number of every rules key, in every way a data file writes it, is
+// taken at its bounds and refused one beyond them and far beyond them, the
+// report naming the file, the item, the key and the value as written; the
+// items around it are read either way.
+TEST_F(RulesBoundsTest, EveryNumberIsTakenAtItsBoundsAndRefusedBeyondThem)
+{
+    const QVector<TRulesNumber> numbers = RulesNumbers();
+    ASSERT_FALSE(numbers.isEmpty());
+    for (const TRulesNumber& number : numbers) {
+        const TValueBounds& bounds = number.Bounds();
+        const auto lowest = qint64(bounds.Lowest);
+        const auto highest = qint64(bounds.Highest);
+        const qint64 far = 1000000000000;
+        const struct {
+            qint64 Value;
+            bool Taken;
+        } places[] = {{lowest, true},       {highest, true},       {lowest - 1, false},
+                      {highest + 1, false}, {lowest - far, false}, {highest + far, false}};
+        for (const auto& place : places) {
+            for (const QString& text : Notations(number, place.Value)) {
+                SCOPED_TRACE(QStringLiteral("%1: %2=%3")
+                                 .arg(BaseName(number.Kind), QLatin1String(number.Key.Key), text)
+                                 .toStdString());
+                QStringList reports;
+                const qsizetype items =
+                    Read(number.Kind,
+                         QStringLiteral("[Overview]\r\nName=T\r\n[First]\r\nYear=2030\r\n[Probe]\r\n%1=%2\r\n"
+                                        "[Third]\r\nYear=2031\r\n")
+                             .arg(QLatin1String(number.Key.Key), text)
+                             .toUtf8(),
+                         reports);
+                if (place.Taken) {
+                    EXPECT_EQ(items, 3);
+                    EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char('\n')).toStdString();
+                    continue;
+                }
+                EXPECT_EQ(items, 2);
+                ASSERT_EQ(reports.size(), 1);
+                const QString place = QStringLiteral("Data/%1.txt, item \"Probe\", key \"%2\": '%3'")
+                                          .arg(BaseName(number.Kind), QLatin1String(number.Key.Key), text);
+                EXPECT_TRUE(reports[0].contains(place)) << reports[0].toStdString();
+                EXPECT_TRUE(reports[0].startsWith(
+                    QStringLiteral("An error occured in %1:").arg(QLatin1String(RulesFile(number.Kind).Context))))
+                    << reports[0].toStdString();
+            }
+        }
+    }
+}
+
+// Every key of the tables is one its reader takes: an item holding that key
+// alone is an item.
+TEST_F(RulesBoundsTest, EveryKeyOfTheTablesIsRead)
+{
+    for (int k = 0; k < RulesKindCount; ++k) {
+        const auto kind = static_cast<TRulesKind>(k);
+        for (const TRulesKey& key : RulesFile(kind).Keys) {
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(BaseName(kind), QLatin1String(key.Key)).toStdString());
+            QStringList reports;
+            EXPECT_EQ(Read(kind, QStringLiteral("[Lost]\r\n[Probe]\r\n%1=1\r\n").arg(QLatin1String(key.Key)).toUtf8(),
+                           reports),
+                      1);
+            EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+// A line holding a NUL refuses the item it stands in, named with the file
+// and the line; in the overview it costs no item but is named all the same.
+// Either way the other items are read and one report is made.
+TEST_F(RulesBoundsTest, ALineHoldingANulRefusesItsItemNamingTheLine)
+{
+    const struct {
+        QByteArray Sections;
+        qsizetype Items;
+        QString Report;
+    } cases[] = {
+        {QByteArray("[Overview]\r\nName=T\r\n[Gun]\r\nDamage=2\0d6\r\n[Other]\r\nYear=2031\r\n", 55), 1,
+         QStringLiteral("Data/WeaponTypes.txt, item \"Gun\": line 4 is damaged: it holds a NUL character")},
+        {QByteArray("[Overview]\r\nName=T\r\n[Gun]\r\nYear=2030\r\n[Sec\0ond]\r\nDamage=1d6\r\n[Third]\r\n", 66), 1,
+         QStringLiteral("Data/WeaponTypes.txt, item \"Gun\": line 5 is damaged: it holds a NUL character")},
+        {QByteArray("[Overview]\r\nName=T\0\r\n[Gun]\r\nYear=2030\r\n", 37), 1,
+         QStringLiteral("Data/WeaponTypes.txt: line 2 is damaged: it holds a NUL character")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Sections.toHex().toStdString());
+        QStringList reports;
+        EXPECT_EQ(Read(rkWeapons, c.Sections, reports), c.Items);
+        EXPECT_EQ(reports, QStringList({QStringLiteral("An error occured in ReadWeaponTypes:\r\n") + c.Report}));
+    }
+}
+
+// A rules file larger than any table is refused unread, named with its size:
+// the table is left as a missing file leaves it.
+TEST_F(RulesBoundsTest, AFileLargerThanAnyTableIsRefusedUnread)
+{
+    QByteArray sections("[Overview]\r\nName=Huge\r\n[Gun]\r\nYear=2030\r\n");
+    while (sections.size() <= LargestRulesFile)
+        sections += "; a comment line written again and again\r\n";
+    QStringList reports;
+    EXPECT_EQ(Read(rkWeapons, sections, reports), 0);
+    EXPECT_EQ(reports, QStringList({QStringLiteral("An error occured in ReadWeaponTypes:\r\nData/WeaponTypes.txt holds "
+                                                   "%1 bytes, more than the 1048576 a rules data file may hold")
+                                        .arg(sections.size())}));
 }
 
 } // namespace
