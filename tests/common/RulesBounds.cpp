@@ -1,11 +1,16 @@
 #include "RulesBounds.h"
 
+#include "RecordingErrorSink.h"
+#include "WorkingFolder.h"
+
 #include "model/Global.h"
+#include "model/RulesReaders.h"
 #include "model/Vehicle.h"
 #include "platform/ProfileFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,6 +152,16 @@ void WriteProbeTables(const QString& folder)
         ASSERT_TRUE(probes.open(QIODevice::WriteOnly));
         probes.write(text);
     }
+}
+
+void ReadProbeTables()
+{
+    static QTemporaryDir probes;
+    WriteProbeTables(probes.path());
+    const TWorkingFolder folder(probes.path());
+    TRecordingErrorSink errors;
+    ReadAllTypes();
+    EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
 namespace {

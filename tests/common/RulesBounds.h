@@ -37,6 +37,10 @@ QStringList Notations(const TRulesNumber& number, qint64 value);
 // those keys changed; its abbreviation, where it has one, is its name.
 void WriteProbeTables(const QString& folder);
 
+// Writes the probe tables into a folder that lasts as long as the test
+// program and reads them into the program-wide tables, which report nothing.
+void ReadProbeTables();
+
 // The names of the probe items of that table.
 QStringList ProbeNames(TRulesKind kind);
 

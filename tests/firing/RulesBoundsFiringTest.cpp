@@ -1,17 +1,13 @@
-#include "common/RecordingErrorSink.h"
 #include "common/RulesBounds.h"
 #include "common/WorkingFolder.h"
 #include "firing/Fire.h"
 #include "gamecar/GameCar.h"
 #include "gamecar/Graphics.h"
 #include "model/Global.h"
-#include "model/RulesReaders.h"
 #include "model/SettingsVariables.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <memory>
 
 namespace {
 
@@ -32,12 +28,7 @@ protected:
             SetSettingsDefaults(QStringLiteral(RIGSMITH_RUNTIME_DIR));
             LoadGraphics();
         }
-        static QTemporaryDir probes;
-        WriteProbeTables(probes.path());
-        const TWorkingFolder folder(probes.path());
-        TRecordingErrorSink errors;
-        ReadAllTypes();
-        EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(QLatin1Char('\n')).toStdString();
+        ReadProbeTables();
     }
     static void TearDownTestSuite() { FreeGraphics(); }
 

@@ -6,10 +6,8 @@
 #include "gamecar/OfficialDescription.h"
 #include "gamecar/OutsiderDescription.h"
 #include "model/Global.h"
-#include "model/RulesReaders.h"
 #include "model/VehicleFigures.h"
 
-#include <QTemporaryDir>
 
 namespace {
 
@@ -22,12 +20,7 @@ protected:
     static void SetUpTestSuite()
     {
         PrintFixture::SetUpTestSuite();
-        static QTemporaryDir probes;
-        WriteProbeTables(probes.path());
-        const TWorkingFolder folder(probes.path());
-        TRecordingErrorSink errors;
-        ReadAllTypes();
-        EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(QLatin1Char('\n')).toStdString();
+        ReadProbeTables();
     }
 };
 
