@@ -8,12 +8,12 @@
 // they hold. The readers take each value through this table, and the tests
 // walk it, so that a key cannot be read without its bounds.
 //
-// The ranges are what the game's figures can mean, some ten times beyond the
-// largest of the shipped tables: wide enough for any house rule, narrow
-// enough that a design of such parts keeps its figures within the integers
-// and that every action on it (the test firing, whose wall damage grows
-// with the square of a shot's damage, the sheets, the descriptions) takes a
-// moment.
+// The ranges are what the game's figures can mean, most of them ten times
+// or more beyond the largest of the shipped tables: wide enough for any
+// house rule, narrow enough that a part of such values keeps a design's
+// figures within the integers and that every action on it takes a moment.
+// The damage is bound hardest: the test firing's erosion of a wall grows
+// with the square of a shot's damage.
 
 // How a value is written in its data file.
 enum class TRulesValue {

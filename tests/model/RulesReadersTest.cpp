@@ -76,6 +76,23 @@ TEST(StringToDamage, ReadsKindDiceAndModifier)
     }
 }
 
+// A number beyond its bounds is no slip the parser reports and reads past:
+// it refuses the item, so it reaches the reader.
+TEST(ValueParsers, ANumberBeyondItsBoundsReachesTheReader)
+{
+    TRecordingErrorSink errors;
+    int dice = 0, modifier = 0, count = 0;
+    bool upTo = false;
+    double radius = 0;
+    for (const char* damage : {"2000000000d6", "1d6+2147483647", "10000000", "21d6", "1d6-101", "99999999999d6"})
+        EXPECT_THROW(StringToDamage(QString::fromLatin1(damage), dice, modifier), EConvertError) << damage;
+    for (const char* effect : {"A 21", "B 2147483647", "A 99999999999", "B -2"})
+        EXPECT_THROW(StringToEffect(QString::fromLatin1(effect), radius), EConvertError) << effect;
+    for (const char* objects : {"2000000000", "UP21", "-1"})
+        EXPECT_THROW(ParseNrOfObjects(QString::fromLatin1(objects), count, upTo), EConvertError) << objects;
+    EXPECT_TRUE(errors.Texts().isEmpty());
+}
+
 TEST(ParseNrOfObjects, ReadsCountAndUpTo)
 {
     int count = -5;
