@@ -180,29 +180,46 @@ void WriteStoredBounds(TProfileFile& ini, const char* prefix, const TStoredBound
     ini.WriteInteger(SecGUI, p + QLatin1Char('H'), bounds.Height);
 }
 
+// Settings are a few kB. A larger file is no settings file, and reading it
+// (every line of it kept to be written back) would hold the start up: it is
+// set aside unread, as one that cannot be read.
+constexpr qint64 LargestSettingsFile = qint64(1) << 20;
+
+// Why the settings file is not read, or an empty text when it is read.
+QString WhyNotRead(const QString& file)
+{
+    const qint64 size = QFileInfo(file).size();
+    if (size > LargestSettingsFile)
+        return QStringLiteral("holds %1 bytes, more than the %2 a settings file may hold")
+            .arg(size)
+            .arg(LargestSettingsFile);
+    return QString();
+}
+
 // A settings file that could not be read and could not be kept either: it is
 // not overwritten, so that the settings it holds are not lost.
 QString UnkeptSettingsFile;
 
 // Keeps a settings file that does not read as settings beside itself, under
-// the first free name of "<file>.bak", "<file>.bak2", ..., and says so: the
-// next shutdown writes the file anew from the defaults.
-void KeepUnreadableSettings(const QString& file)
+// the first free name of "<file>.bak", "<file>.bak2", ..., and says so, with
+// why it was not read: the next shutdown writes the file anew from the
+// defaults.
+void KeepUnreadableSettings(const QString& file, const QString& why)
 {
     QString kept = file + QStringLiteral(".bak");
     for (int n = 2; QFileInfo::exists(kept); ++n)
         kept = file + QStringLiteral(".bak%1").arg(n);
     if (QFile::copy(file, kept)) {
-        ReportError(QStringLiteral("The settings file %1 could not be read; the settings start from their defaults, "
-                                   "and the file is kept as %2")
-                        .arg(file, kept),
+        ReportError(QStringLiteral("The settings file %1 %2; the settings start from their defaults, "
+                                   "and the file is kept as %3")
+                        .arg(file, why, kept),
                     QStringLiteral("ReadConfig"), 2);
         return;
     }
     UnkeptSettingsFile = file;
-    ReportError(QStringLiteral("The settings file %1 could not be read; the settings start from their defaults, "
+    ReportError(QStringLiteral("The settings file %1 %2; the settings start from their defaults, "
                                "and the file is left as it is")
-                    .arg(file),
+                    .arg(file, why),
                 QStringLiteral("ReadConfig"), 2);
 }
 
@@ -215,12 +232,16 @@ void TfrmMain::ReadConfig()
 {
     try {
         UnkeptSettingsFile.clear();
-        const TProfileFile file(FPaths.SettingsFile());
+        const QString path = FPaths.SettingsFile();
+        QString why = WhyNotRead(path);
+        const TProfileFile file = why.isEmpty() ? TProfileFile(path) : TProfileFile::NewFile(path);
         if (file.Unreadable())
-            KeepUnreadableSettings(file.FileName());
+            why = QStringLiteral("could not be read");
         // Nothing is taken from a file that does not read whole: a key of it
         // could stand in the wrong section.
-        const TProfileFile ini = file.Unreadable() ? TProfileFile::NewFile(file.FileName()) : file;
+        if (!why.isEmpty())
+            KeepUnreadableSettings(path, why);
+        const TProfileFile ini = why.isEmpty() ? file : TProfileFile::NewFile(path);
         const QVector<TSettingVariable> all = SettingVariables(FPaths.ExecutableFolder());
 
         for (const char* section : {"AA", "Options", "Internal"}) {
@@ -273,9 +294,10 @@ void TfrmMain::WriteConfig()
                         QStringLiteral("WriteConfig"), 2);
             return;
         }
-        // The file is updated in place; one that did not read whole was kept
-        // beside itself at start-up and is written anew.
-        TProfileFile ini(file);
+        // The file is updated in place; one that did not read whole, or was
+        // too large to be read, was kept beside itself at start-up and is
+        // written anew.
+        TProfileFile ini = WhyNotRead(file).isEmpty() ? TProfileFile(file) : TProfileFile::NewFile(file);
         if (ini.Unreadable())
             ini = TProfileFile::NewFile(file);
         const QVector<TSettingVariable> all = SettingVariables(FPaths.ExecutableFolder());

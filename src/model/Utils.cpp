@@ -1,22 +1,12 @@
 #include "model/Utils.h"
 
 #include "model/Global.h"
-#include "platform/FileLookup.h"
 #include "platform/Format.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <cmath>
-
-int CountPngFiles(const QString& folder)
-{
-    // Name filters match without regard to case unless told otherwise.
-    const QDir dir(ResolvePath(folder));
-    return static_cast<int>(
-        dir.entryList({QStringLiteral("*.png")}, QDir::Files | QDir::Hidden | QDir::System).size());
-}
 
 QString FileNameWithoutExt(const QString& path)
 {

@@ -4,10 +4,6 @@
 
 // Small routines that several parts of the program share.
 
-// The number of files in the folder whose names end in ".png", in any case,
-// hidden ones included; 0 when there are none or the folder is missing.
-int CountPngFiles(const QString& folder);
-
 // The file name without its folders, cut before its first "." (the
 // recent-files menu and the window caption).
 QString FileNameWithoutExt(const QString& path);

@@ -55,11 +55,6 @@ int Round(Extended value)
     return static_cast<int>(std::lrintl(whole));
 }
 
-int Trunc(Extended value)
-{
-    return ToInt32(std::truncl(value));
-}
-
 int RoundDiv(long long numerator, long long denominator)
 {
     // Floor division, then the remainder (0 to denominator - 1) decides.

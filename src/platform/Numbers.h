@@ -12,8 +12,6 @@ using Extended = long double;
 
 // Nearest whole number, ties to even; EOverflow outside the 32-bit range.
 int Round(Extended value);
-// Toward zero; EOverflow outside the 32-bit range.
-int Trunc(Extended value);
 // The nearest whole number to numerator / denominator (denominator above 0),
 // ties to even, in integer arithmetic, so that an exact half is a half and
 // not whatever a floating-point quotient makes of it; EOverflow outside the

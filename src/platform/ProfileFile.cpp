@@ -60,13 +60,67 @@ TEncoding DetectEncoding(QFile& file)
     return TEncoding::EightBit;
 }
 
+// The length of the well-formed UTF-8 sequence at the start of bytes; 0 when
+// it starts with none (a stray byte, an overlong form, a surrogate, a cut
+// sequence).
+qsizetype Utf8SequenceLength(QByteArrayView bytes)
+{
+    const auto b = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = b(0);
+    qsizetype length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length || b(1) < low || b(1) > high)
+        return 0;
+    for (qsizetype i = 2; i < length; ++i) {
+        if (b(i) < 0x80 || b(i) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
 // Files written by this program are UTF-8; older ones come in the system's
-// ANSI code page, which is told apart by its bytes not forming valid UTF-8.
-// This is judged line by line, so that a line typed in by an editor of the
-// other kind leaves the rest of the file as it was written.
+// ANSI code page, whose bytes do not form valid UTF-8. A line that mixes the
+// two (a name typed in by an editor of the other kind) keeps its UTF-8
+// letters; only the bytes that are no UTF-8 are read as Windows-1252.
 QString DecodeEightBitLine(QByteArrayView bytes)
 {
-    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : DecodeCp1252(bytes);
+    if (bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype run = 0;
+    qsizetype i = 0;
+    const auto flushRun = [&] {
+        text += QString::fromUtf8(bytes.sliced(run, i - run));
+    };
+    while (i < bytes.size()) {
+        const qsizetype length = Utf8SequenceLength(bytes.sliced(i));
+        if (length > 0) {
+            i += length;
+            continue;
+        }
+        flushRun();
+        text += DecodeCp1252(bytes.sliced(i, 1));
+        run = ++i;
+    }
+    flushRun();
+    return text;
 }
 
 // Hands every line of the text to line, whether the lines end in CR LF, LF
@@ -280,6 +334,8 @@ TProfileFile::TProfileFile(const QString& fileName, const QStringList& sections)
             if (line.contains(QChar(u'\0'))) {
                 if (FFirstLineWithNul == 0)
                     FFirstLineWithNul = lineNumber;
+                if (current != nullptr && current->FirstLineWithNul == 0)
+                    current->FirstLineWithNul = lineNumber;
                 return;
             }
             if (line.startsWith(QLatin1Char('['))) {
@@ -347,13 +403,6 @@ TProfileFile::TSection& TProfileFile::AppendSection(const QString& name)
     return FSections.back();
 }
 
-void TProfileFile::RebuildIndex()
-{
-    FFirstSection.clear();
-    for (qsizetype i = FSections.size() - 1; i >= 0; --i)
-        FFirstSection.insert(FSections[i].Name.toCaseFolded(), i);
-}
-
 const TProfileFile::TSection* TProfileFile::FindSection(const QString& section) const
 {
     const auto it = FFirstSection.constFind(section.toCaseFolded());
@@ -395,6 +444,12 @@ QStringList TProfileFile::ReadSection(const QString& section) const
             if (e.IsKey)
                 keys.append(e.Key);
     return keys;
+}
+
+qsizetype TProfileFile::FirstLineWithNul(const QString& section) const
+{
+    const TSection* s = FindSection(section);
+    return s == nullptr ? 0 : s->FirstLineWithNul;
 }
 
 bool TProfileFile::SectionExists(const QString& section) const
@@ -453,12 +508,6 @@ void TProfileFile::WriteInteger(const QString& section, const QString& key, int 
 void TProfileFile::WriteBool(const QString& section, const QString& key, bool value)
 {
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void TProfileFile::EraseSection(const QString& section)
-{
-    FSections.removeIf([&](const TSection& s) { return SameName(s.Name, section); });
-    RebuildIndex();
 }
 
 QString TProfileFile::Text(const TEntry& entry)

@@ -20,8 +20,8 @@ class TProfileFile
 {
 public:
     // Reads the file at once, with CR LF, LF or CR alone as line ends, as
-    // UTF-16 when it starts with its byte-order mark, else line by line as
-    // UTF-8 where valid, else as Windows-1252. A missing or unreadable file,
+    // UTF-16 when it starts with its byte-order mark, else as UTF-8, each
+    // byte that is no UTF-8 as Windows-1252. A missing or unreadable file,
     // or one that is not a regular file, reads as empty; a line holding a NUL
     // makes no section or key. With sections given, only those are kept, so
     // that a large file costs no more than they do.
@@ -39,6 +39,8 @@ public:
     // The number of the first line holding a NUL, counted from 1; 0 when
     // none does.
     qsizetype FirstLineWithNul() const { return FFirstLineWithNul; }
+    // The same within the first section of that name, from its header on.
+    qsizetype FirstLineWithNul(const QString& section) const;
 
     // Section names in file order, every one, duplicates included.
     QStringList ReadSections() const;
@@ -56,7 +58,6 @@ public:
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);
-    void EraseSection(const QString& section);
 
     // Writes the image atomically (UTF-8, CR LF): the file is replaced only
     // once every byte of the new one is written and flushed. On failure (a
@@ -91,6 +92,7 @@ private:
         QString Header;
         // Read from the file, so that it keeps its own blank lines.
         bool Read = false;
+        qsizetype FirstLineWithNul = 0;
         QVector<TEntry> Entries;
     };
 
@@ -103,7 +105,6 @@ private:
     bool WriteImage(TWrite&& write) const;
     TSection& AppendSection(const QString& name);
     static QString Text(const TEntry& entry);
-    void RebuildIndex();
 
     QString FFileName;
     bool FUnreadable = false;

@@ -515,28 +515,41 @@ TEST_F(RefusedFilesTest, AFileLargerThanAnyDesignIsRefusedWhateverOpensIt)
 
 namespace {
 
-// A rules value too large for the figures is reported with its place and the
-// program starts with the items read before it.
-// A value too large for the figures refuses its own item: the program starts
-// with the rest of the table, also where the item is the first of a table
-// that every new design takes an item of.
-TEST_F(RefusedFilesTest, ARulesValueTooLargeForTheFiguresIsReportedAndTheProgramStarts)
+// A rules value beyond its bounds, a number written into a text (the damage,
+// the objects) as much as a key of its own, or a line of the item damaged by
+// a NUL, refuses its own item: the program starts with the rest of the table,
+// also where the item is the first of a table that every new design takes an
+// item of.
+TEST_F(RefusedFilesTest, ARulesValueBeyondItsBoundsIsReportedAndTheProgramStarts)
 {
+    const QString price = QStringLiteral("'2147483647' is beyond -1 to 100000, the range of this key");
     const struct {
         const char* File;
         const char* Item;
         const char* Key;
+        QByteArray Value;
         const char* Context;
         QComboBox* TfrmMain::*List;
         const char* Shown;
+        QString Why;
     } cases[] = {
-        {"BodyTypes", "Compact", "Price", "ReadBodyTypes", &TfrmMain::cbBodyType, "Subcompact"},
-        {"BodyTypes", "Subcompact", "Price", "ReadBodyTypes", &TfrmMain::cbBodyType, "Compact"},
-        {"TireTypes", "Standard", "Price", "ReadTireTypes", &TfrmMain::cbTireFront, "Heavy-Duty"},
-        {"GasEngineTypes", "None", "Power", "ReadGEngineTypes", &TfrmMain::cbGEngine, nullptr},
+        {"BodyTypes", "Compact", "Price", "2147483647", "ReadBodyTypes", &TfrmMain::cbBodyType, "Subcompact", price},
+        {"BodyTypes", "Subcompact", "Price", "2147483647", "ReadBodyTypes", &TfrmMain::cbBodyType, "Compact", price},
+        {"TireTypes", "Standard", "Price", "2147483647", "ReadTireTypes", &TfrmMain::cbTireFront, "Heavy-Duty", price},
+        {"GasEngineTypes", "None", "Power", "2147483647", "ReadGEngineTypes", &TfrmMain::cbGEngine, nullptr,
+         QStringLiteral("'2147483647' is beyond -1 to 100000, the range of this key")},
+        {"WeaponTypes", "Machine Gun", "Damage", "2000000000d6", "ReadWeaponTypes", &TfrmMain::cbWeapon, nullptr,
+         QStringLiteral("'2000000000d6' is beyond 0 to 20, the range of the damage's dice")},
+        {"WeaponTypes", "Machine Gun", "Damage", "1d6+2147483647", "ReadWeaponTypes", &TfrmMain::cbWeapon, nullptr,
+         QStringLiteral("'1d6+2147483647' is beyond -100 to 100, the range of the damage's adds")},
+        {"WeaponTypes", "Machine Gun", "NrOfObjects", "2000000000", "ReadWeaponTypes", &TfrmMain::cbWeapon, nullptr,
+         QStringLiteral("'2000000000' is beyond 0 to 20, the range of the number of objects")},
+        {"WeaponTypes", "Machine Gun", "Damage", QByteArray("2\0d6", 4), "ReadWeaponTypes", &TfrmMain::cbWeapon,
+         nullptr, QString()},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.File), QLatin1String(c.Item)).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.File), QLatin1String(c.Item),
+                                                    QLatin1String(c.Key)).toStdString());
         const QString name = QStringLiteral("Data/%1.txt").arg(QLatin1String(c.File));
         QFile file(Path(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -545,20 +558,25 @@ TEST_F(RefusedFilesTest, ARulesValueTooLargeForTheFiguresIsReportedAndTheProgram
         QByteArray bytes = kept;
         const qsizetype item = bytes.indexOf(QByteArray("[") + c.Item + "]");
         const qsizetype key = bytes.indexOf(QByteArray("\n") + c.Key + "=", item) + 1;
-        ASSERT_TRUE(item > 0 && key > item) << c.Key;
-        bytes.replace(key, bytes.indexOf('\n', key) - key, QByteArray(c.Key) + "=2147483647\r");
+        ASSERT_TRUE(item >= 0 && key > item) << c.Key;
+        bytes.replace(key, bytes.indexOf('\n', key) - key, QByteArray(c.Key) + "=" + c.Value + "\r");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
         file.close();
+        const int line = int(bytes.left(key).count('\n')) + 1;
+        const QString place = c.Why.isEmpty()
+            ? QStringLiteral("%1, item \"%2\": line %3 is damaged: it holds a NUL character")
+                  .arg(name, QLatin1String(c.Item))
+                  .arg(line)
+            : QStringLiteral("%1, item \"%2\", key \"%3\": %4")
+                  .arg(name, QLatin1String(c.Item), QLatin1String(c.Key), c.Why);
         Errors.Clear();
         TfrmMain& window = Start();
-        EXPECT_EQ(Errors.Texts(), QStringList({QStringLiteral("An error occured in %1:\r\n%2, item \"%3\", key \"%4\": "
-                                                              "'2147483647' is beyond 100000, the largest figure a rules "
-                                                              "value may hold")
-                                                   .arg(QLatin1String(c.Context), name, QLatin1String(c.Item),
-                                                        QLatin1String(c.Key))}));
+        EXPECT_EQ(Errors.Texts(),
+                  QStringList({QStringLiteral("An error occured in %1:\r\n%2").arg(QLatin1String(c.Context), place)}));
         const QComboBox* list = window.*c.List;
         EXPECT_EQ(list->findText(QLatin1String(c.Item)), -1);
+        EXPECT_GT(list->count(), 0);
         if (c.Shown) {
             EXPECT_EQ(list->currentText(), QLatin1String(c.Shown));
         }
@@ -567,6 +585,48 @@ TEST_F(RefusedFilesTest, ARulesValueTooLargeForTheFiguresIsReportedAndTheProgram
         file.write(kept);
         file.close();
     }
+}
+
+// A rules file or a settings file far beyond what such a file holds is not
+// read: the user is told which, the program starts (with the table as a
+// missing file leaves it, or with the settings' defaults) and the file stays,
+// the settings beside their own file.
+TEST_F(RefusedFilesTest, AHugeRulesOrSettingsFileIsNamedAndTheProgramStarts)
+{
+    QByteArray comments;
+    while (comments.size() <= (1 << 20))
+        comments += "; a comment line that some tool wrote again and again\r\n";
+    const QString weapons = Path(QStringLiteral("Data/WeaponTypes.txt"));
+    QFile file(weapons);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(kept + comments);
+    file.close();
+    WriteSettings("[AA]\r\nDiv=20\r\n" + comments);
+    const qint64 weaponsSize = QFileInfo(weapons).size();
+    const qint64 settingsSize = QFileInfo(SettingsFile()).size();
+
+    TfrmMain& window = Start();
+    EXPECT_EQ(Errors.Texts(),
+              QStringList({QStringLiteral("An error occured in ReadWeaponTypes:\r\nData/WeaponTypes.txt holds %1 bytes, "
+                                          "more than the 1048576 a rules data file may hold")
+                               .arg(weaponsSize),
+                           QStringLiteral("An error occured in ReadConfig:\r\nThe settings file %1 holds %2 bytes, more "
+                                          "than the 1048576 a settings file may hold; the settings start from their "
+                                          "defaults, and the file is kept as %1.bak")
+                               .arg(SettingsFile())
+                               .arg(settingsSize)}));
+    EXPECT_EQ(window.cbWeapon->count(), 0);
+    EXPECT_EQ(window.cbBodyType->currentText(), QStringLiteral("Subcompact"));
+    EXPECT_EQ(Div, 15);
+    Shutdown();
+    EXPECT_EQ(QFileInfo(weapons).size(), weaponsSize);
+    EXPECT_EQ(QFileInfo(SettingsFile() + QStringLiteral(".bak")).size(), settingsSize);
+    EXPECT_TRUE(ReadSettings().startsWith("[AA]\r\nDiv=15\r\n")) << ReadSettings().left(40).toStdString();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(kept);
 }
 
 } // namespace

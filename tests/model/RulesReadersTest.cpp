@@ -1,4 +1,5 @@
 #include "common/RecordingErrorSink.h"
+#include "common/RulesBounds.h"
 #include "common/WorkingFolder.h"
 #include "model/Global.h"
 #include "model/RulesReaders.h"
@@ -73,6 +74,23 @@ TEST(StringToDamage, ReadsKindDiceAndModifier)
             EXPECT_TRUE(errors.Texts()[0].startsWith(QStringLiteral("An error occured in ReadWeaponTypes/StringToDamage:\r\n")));
         }
     }
+}
+
+// A number beyond its bounds is no slip the parser reports and reads past:
+// it refuses the item, so it reaches the reader.
+TEST(ValueParsers, ANumberBeyondItsBoundsReachesTheReader)
+{
+    TRecordingErrorSink errors;
+    int dice = 0, modifier = 0, count = 0;
+    bool upTo = false;
+    double radius = 0;
+    for (const char* damage : {"2000000000d6", "1d6+2147483647", "10000000", "21d6", "1d6-101", "99999999999d6"})
+        EXPECT_THROW(StringToDamage(QString::fromLatin1(damage), dice, modifier), EConvertError) << damage;
+    for (const char* effect : {"A 21", "B 2147483647", "A 99999999999", "B -2"})
+        EXPECT_THROW(StringToEffect(QString::fromLatin1(effect), radius), EConvertError) << effect;
+    for (const char* objects : {"2000000000", "UP21", "-1"})
+        EXPECT_THROW(ParseNrOfObjects(QString::fromLatin1(objects), count, upTo), EConvertError) << objects;
+    EXPECT_TRUE(errors.Texts().isEmpty());
 }
 
 TEST(ParseNrOfObjects, ReadsCountAndUpTo)
@@ -361,6 +379,11 @@ TEST_F(RulesFileFormTest, Utf16WithoutItsByteOrderMarkIsReportedAsNoSections)
 
 namespace {
 
+QString Beyond(const char* value, const char* range)
+{
+    return QStringLiteral("'%1' is beyond %2, the range of this key").arg(QLatin1String(value), QLatin1String(range));
+}
+
 // A value too large for the figures is refused like any other bad value of
 // its file, with the file, the item, the key and the value, cut to a readable
 // length; the other items stay. Integers, hexadecimal integers and decimals
@@ -374,30 +397,22 @@ TEST(RulesReaders, AValueTooLargeForTheFiguresIsRefusedWithItsPlace)
         QString Value;
         QString Message;
     } cases[] = {
-        {"WeaponTypes", "Cost", QStringLiteral("2147483647"),
-         QStringLiteral("'2147483647' is beyond 100000, the largest figure a rules value may hold")},
-        {"WeaponTypes", "Cost", QStringLiteral("2147483648"),
-         QStringLiteral("'2147483648' is beyond 100000, the largest figure a rules value may hold")},
+        {"WeaponTypes", "Cost", QStringLiteral("2147483647"), Beyond("2147483647", "-1 to 100000")},
+        {"WeaponTypes", "Cost", QStringLiteral("2147483648"), Beyond("2147483648", "-1 to 100000")},
         {"WeaponTypes", "Weight", QStringLiteral("-99999999999999999999999"),
-         QStringLiteral("'-99999999999999999999999' is beyond 100000, the largest figure a rules value may hold")},
-        {"BodyTypes", "Price", QStringLiteral("0x1FFFFFFFF"),
-         QStringLiteral("'0x1FFFFFFFF' is beyond 100000, the largest figure a rules value may hold")},
-        {"WeaponTypes", "Cost", QStringLiteral("100001"),
-         QStringLiteral("'100001' is beyond 100000, the largest figure a rules value may hold")},
-        {"WeaponTypes", "Weight", QStringLiteral("-100001"),
-         QStringLiteral("'-100001' is beyond 100000, the largest figure a rules value may hold")},
-        {"WeaponTypes", "Shots", QStringLiteral("$7FFFFFFF"),
-         QStringLiteral("'$7FFFFFFF' is beyond 100000, the largest figure a rules value may hold")},
-        {"WeaponTypes", "CPS", QStringLiteral("1e300"),
-         QStringLiteral("'1e300' is beyond 100000, the largest figure a rules value may hold")},
-        {"BodyTypes", "Price", QStringLiteral("2147483647"),
-         QStringLiteral("'2147483647' is beyond 100000, the largest figure a rules value may hold")},
-        {"BodyTypes", "ArmorCost", y64 + QString(2 << 20, QLatin1Char('z')),
+         Beyond("-99999999999999999999999", "-1 to 100000")},
+        {"BodyTypes", "Price", QStringLiteral("0x1FFFFFFFF"), Beyond("0x1FFFFFFFF", "-1 to 100000")},
+        {"WeaponTypes", "Cost", QStringLiteral("100001"), Beyond("100001", "-1 to 100000")},
+        {"WeaponTypes", "Weight", QStringLiteral("-100001"), Beyond("-100001", "-1 to 100000")},
+        {"WeaponTypes", "Shots", QStringLiteral("$7FFFFFFF"), Beyond("$7FFFFFFF", "-1 to 1000")},
+        {"WeaponTypes", "CPS", QStringLiteral("1e300"), Beyond("1e300", "-1 to 1000")},
+        {"BodyTypes", "Price", QStringLiteral("2147483647"), Beyond("2147483647", "-1 to 100000")},
+        {"BodyTypes", "ArmorCost", y64 + QString(1 << 19, QLatin1Char('z')),
          QStringLiteral("'%1\u2026' is not a valid floating point value").arg(y64)},
-        {"BodyTypes", "ArmorWeight", y64 + QString(2 << 20, QLatin1Char('9')),
+        {"BodyTypes", "ArmorWeight", y64 + QString(1 << 19, QLatin1Char('9')),
          QStringLiteral("'%1\u2026' is not a valid floating point value").arg(y64)},
         {"WeaponTypes", "Cost", QStringLiteral("100000"), QString()},
-        {"BodyTypes", "ArmorCost", QStringLiteral("-100000.0"), QString()},
+        {"BodyTypes", "ArmorCost", QStringLiteral("1000.0"), QString()},
     };
     const QString context[] = {QStringLiteral("ReadWeaponTypes"), QStringLiteral("ReadBodyTypes")};
     for (const auto& c : cases) {
@@ -427,6 +442,159 @@ TEST(RulesReaders, AValueTooLargeForTheFiguresIsRefusedWithItsPlace)
                                         QLatin1String(c.Key), c.Message)}));
         EXPECT_EQ(items, 2);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The items the reader of the table reads from the working folder's Data.
+qsizetype ReadItems(TRulesKind kind)
+{
+    const QString name = BaseName(kind);
+    switch (kind) {
+    case rkBodies: return ReadBodyTypes(name).Items.size();
+    case rkChassis: return ReadChassisTypes(name).Items.size();
+    case rkSuspensions: return ReadSuspensionTypes(name).Items.size();
+    case rkCEngines: return ReadCEngineTypes(name).Items.size();
+    case rkGEngines: return ReadGEngineTypes(name).Items.size();
+    case rkGasTanks: return ReadGasTankTypes(name).Items.size();
+    case rkTires: return ReadTireTypes(name).Items.size();
+    case rkWeapons: return ReadWeaponTypes(name).Items.size();
+    case rkAmmo: return ReadAmmoTypes(name).Items.size();
+    case rkHandGuns: return ReadHandGunTypes(name).Items.size();
+    case rkAccessories: return ReadEquipmentTypes(name).Items.size();
+    case RulesKindCount: break;
+    }
+    return -1;
+}
+
+class RulesBoundsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(QDir(FDir.path()).mkpath(QStringLiteral("Data"))); }
+
+    // Reads the table from a file of the given item sections, recording the
+    // reports.
+    qsizetype Read(TRulesKind kind, const QByteArray& sections, QStringList& reports)
+    {
+        QFile file(FDir.filePath(QStringLiteral("Data/%1.txt").arg(BaseName(kind))));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(sections);
+        file.close();
+        const TWorkingFolder folder(FDir.path());
+        TRecordingErrorSink errors;
+        const qsizetype items = ReadItems(kind);
+        reports = errors.Texts();
+        return items;
+    }
+
+    QTemporaryDir FDir;
+};
+
+// Every number of every rules key, in every way a data file writes it, is
+// taken at its bounds and refused one beyond them and far beyond them, the
+// report naming the file, the item, the key and the value as written; the
+// items around it are read either way.
+TEST_F(RulesBoundsTest, EveryNumberIsTakenAtItsBoundsAndRefusedBeyondThem)
+{
+    const QVector<TRulesNumber> numbers = RulesNumbers();
+    ASSERT_FALSE(numbers.isEmpty());
+    for (const TRulesNumber& number : numbers) {
+        const TValueBounds& bounds = number.Bounds();
+        const auto lowest = qint64(bounds.Lowest);
+        const auto highest = qint64(bounds.Highest);
+        const qint64 far = 1000000000000;
+        const struct {
+            qint64 Value;
+            bool Taken;
+        } places[] = {{lowest, true},       {highest, true},       {lowest - 1, false},
+                      {highest + 1, false}, {lowest - far, false}, {highest + far, false}};
+        for (const auto& place : places) {
+            for (const QString& text : Notations(number, place.Value)) {
+                SCOPED_TRACE(QStringLiteral("%1: %2=%3")
+                                 .arg(BaseName(number.Kind), QLatin1String(number.Key.Key), text)
+                                 .toStdString());
+                QStringList reports;
+                const qsizetype items =
+                    Read(number.Kind,
+                         QStringLiteral("[Overview]\r\nName=T\r\n[First]\r\nYear=2030\r\n[Probe]\r\n%1=%2\r\n"
+                                        "[Third]\r\nYear=2031\r\n")
+                             .arg(QLatin1String(number.Key.Key), text)
+                             .toUtf8(),
+                         reports);
+                if (place.Taken) {
+                    EXPECT_EQ(items, 3);
+                    EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char('\n')).toStdString();
+                    continue;
+                }
+                EXPECT_EQ(items, 2);
+                ASSERT_EQ(reports.size(), 1);
+                const QString place = QStringLiteral("Data/%1.txt, item \"Probe\", key \"%2\": '%3'")
+                                          .arg(BaseName(number.Kind), QLatin1String(number.Key.Key), text);
+                EXPECT_TRUE(reports[0].contains(place)) << reports[0].toStdString();
+                EXPECT_TRUE(reports[0].startsWith(
+                    QStringLiteral("An error occured in %1:").arg(QLatin1String(RulesFile(number.Kind).Context))))
+                    << reports[0].toStdString();
+            }
+        }
+    }
+}
+
+// Every key of the tables is one its reader takes: an item holding that key
+// alone is an item.
+TEST_F(RulesBoundsTest, EveryKeyOfTheTablesIsRead)
+{
+    for (int k = 0; k < RulesKindCount; ++k) {
+        const auto kind = static_cast<TRulesKind>(k);
+        for (const TRulesKey& key : RulesFile(kind).Keys) {
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(BaseName(kind), QLatin1String(key.Key)).toStdString());
+            QStringList reports;
+            EXPECT_EQ(Read(kind, QStringLiteral("[Lost]\r\n[Probe]\r\n%1=1\r\n").arg(QLatin1String(key.Key)).toUtf8(),
+                           reports),
+                      1);
+            EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+// A line holding a NUL refuses the item it stands in, named with the file
+// and the line; in the overview it costs no item but is named all the same.
+// Either way the other items are read and one report is made.
+TEST_F(RulesBoundsTest, ALineHoldingANulRefusesItsItemNamingTheLine)
+{
+    const struct {
+        QByteArray Sections;
+        qsizetype Items;
+        QString Report;
+    } cases[] = {
+        {QByteArray("[Overview]\r\nName=T\r\n[Gun]\r\nDamage=2\0d6\r\n[Other]\r\nYear=2031\r\n", 55), 1,
+         QStringLiteral("Data/WeaponTypes.txt, item \"Gun\": line 4 is damaged: it holds a NUL character")},
+        {QByteArray("[Overview]\r\nName=T\r\n[Gun]\r\nYear=2030\r\n[Sec\0ond]\r\nDamage=1d6\r\n[Third]\r\n", 66), 1,
+         QStringLiteral("Data/WeaponTypes.txt, item \"Gun\": line 5 is damaged: it holds a NUL character")},
+        {QByteArray("[Overview]\r\nName=T\0\r\n[Gun]\r\nYear=2030\r\n", 37), 1,
+         QStringLiteral("Data/WeaponTypes.txt: line 2 is damaged: it holds a NUL character")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Sections.toHex().toStdString());
+        QStringList reports;
+        EXPECT_EQ(Read(rkWeapons, c.Sections, reports), c.Items);
+        EXPECT_EQ(reports, QStringList({QStringLiteral("An error occured in ReadWeaponTypes:\r\n") + c.Report}));
+    }
+}
+
+// A rules file larger than any table is refused unread, named with its size:
+// the table is left as a missing file leaves it.
+TEST_F(RulesBoundsTest, AFileLargerThanAnyTableIsRefusedUnread)
+{
+    QByteArray sections("[Overview]\r\nName=Huge\r\n[Gun]\r\nYear=2030\r\n");
+    while (sections.size() <= LargestRulesFile)
+        sections += "; a comment line written again and again\r\n";
+    QStringList reports;
+    EXPECT_EQ(Read(rkWeapons, sections, reports), 0);
+    EXPECT_EQ(reports, QStringList({QStringLiteral("An error occured in ReadWeaponTypes:\r\nData/WeaponTypes.txt holds "
+                                                   "%1 bytes, more than the 1048576 a rules data file may hold")
+                                        .arg(sections.size())}));
 }
 
 } // namespace

@@ -5,31 +5,10 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
 
 namespace {
-
-TEST(UtilsTest, CountsThePngFilesOfAFolder)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QDir dir(folder.path());
-    ASSERT_TRUE(dir.mkpath(QStringLiteral("Large/sub.png")));
-    for (const char* name : {"Large/car0.png", "Large/car1.PNG", "Large/.hidden.png", "Large/notes.txt",
-                             "Large/car2.png.bak", "Large/sub.png/inner.png"}) {
-        QFile file(dir.filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
-    }
-    EXPECT_EQ(CountPngFiles(dir.filePath(QStringLiteral("Large"))), 3);
-    // Folder names are found without regard to case.
-    EXPECT_EQ(CountPngFiles(dir.filePath(QStringLiteral("large"))), 3);
-    EXPECT_EQ(CountPngFiles(dir.filePath(QStringLiteral("Large/sub.png"))), 1);
-    EXPECT_EQ(CountPngFiles(dir.filePath(QStringLiteral("Missing"))), 0);
-}
 
 TEST(UtilsTest, FileNameWithoutExtKeepsThePartBeforeTheFirstDot)
 {

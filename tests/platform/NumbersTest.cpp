@@ -48,19 +48,7 @@ TEST(NumbersTest, DividesToTheNearestWholeNumberWithHalvesToEven)
     EXPECT_THROW(RoundDiv(2LL * MinInt - 2, 2), EOverflow);
 }
 
-TEST(NumbersTest, TruncatesTowardZero)
-{
-    const struct {
-        Extended Value;
-        int Expected;
-    } cases[] = {
-        {1.9L, 1}, {-1.9L, -1}, {0.99L, 0}, {-0.99L, 0}, {2147483647.9L, MaxInt}, {-2147483648.9L, MinInt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Trunc(c.Value), c.Expected) << static_cast<double>(c.Value);
-}
-
-TEST(NumbersTest, RoundAndTruncOutsideTheIntegerRangeOverflow)
+TEST(NumbersTest, RoundOutsideTheIntegerRangeOverflows)
 {
     const Extended cases[] = {
         2147483647.5L, -2147483649.0L, 1e20L, -1e20L,
@@ -68,9 +56,6 @@ TEST(NumbersTest, RoundAndTruncOutsideTheIntegerRangeOverflow)
     };
     for (const Extended v : cases)
         EXPECT_THROW(Round(v), EOverflow) << static_cast<double>(v);
-    EXPECT_THROW(Trunc(2147483648.0L), EOverflow);
-    EXPECT_THROW(Trunc(-2147483649.0L), EOverflow);
-    EXPECT_THROW(Trunc(std::numeric_limits<Extended>::quiet_NaN()), EOverflow);
 }
 
 TEST(NumbersTest, CheckedArithmeticRaisesOnOverflow)

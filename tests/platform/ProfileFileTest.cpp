@@ -176,6 +176,12 @@ TEST_F(ProfileFileTest, ReadsEveryLineEndTheByteOrderMarksAndWindows1252)
         // it was written.
         {"[S]\nK=Zo\xC3\xAB\nL=Caf\xE9\n", QString::fromUtf8("Zoë|Café")},
         {"\xEF\xBB\xBF[S]\r\nK=\xE2\x82\xAC\r\nL=\x80\r\n", QString::fromUtf8("€|€")},
+        // A line that mixes the two: its UTF-8 letters stay letters, and
+        // only the bytes that are no UTF-8 read as Windows-1252, also where
+        // they break off or overlong a sequence.
+        {"[S]\nK=Gadfly \xE5\x90\x8D\xE5\x89\x8D Caf\xE9\nL=2\n", QString::fromUtf8("Gadfly 名前 Café|2")},
+        {"[S]\nK=\xE9t\xC3\xA9\x80\nL=\xF0\x9F\x9A\x97\x96\n", QString::fromUtf8("été€|🚗–")},
+        {"[S]\nK=\xE5\x90 \xC0\xAF\nL=\xED\xA0\x80\n", QString::fromUtf8("å\u0090 À¯|í\u00A0€")},
         {"[S]\rK=cr\rL=2\r", QStringLiteral("cr|2")},
         {"[S]\rK=cr\n\rL=2", QStringLiteral("cr|2")},
         {"\xEF\xBB\xBF\xEF\xBB\xBF[S]\nK=marked twice\nL=2", QStringLiteral("marked twice|2")},
@@ -276,13 +282,11 @@ TEST_F(ProfileFileTest, MissingFileReadsAsEmpty)
 
 TEST_F(ProfileFileTest, WritesInPlaceAndAppendsWhatIsMissing)
 {
-    TProfileFile ini = Load("; settings\n[Options]\nAutoLoad=0\nUnknown=kept\n[GUI]\nWindowX=5\n"
-                            "[Old]\nA=1\n[old]\nB=2\n");
+    TProfileFile ini = Load("; settings\n[Options]\nAutoLoad=0\nUnknown=kept\n[GUI]\nWindowX=5\n");
     ini.WriteBool(QStringLiteral("OPTIONS"), QStringLiteral("autoload"), true);
     ini.WriteString(QStringLiteral("options"), QStringLiteral("Username"), QStringLiteral("Ann"));
     ini.WriteInteger(QStringLiteral("Tabs"), QStringLiteral("Body"), -1);
     ini.WriteBool(QStringLiteral("tabs"), QStringLiteral("Flag"), false);
-    ini.EraseSection(QStringLiteral("OLD"));
     EXPECT_EQ(ini.ToBytes(), QByteArray("; settings\r\n[Options]\r\nAutoLoad=1\r\nUnknown=kept\r\nUsername=Ann\r\n"
                                         "[GUI]\r\nWindowX=5\r\n"
                                         "\r\n[Tabs]\r\nBody=-1\r\nFlag=0\r\n"));
@@ -379,8 +383,7 @@ TEST_F(ProfileFileTest, SaveReplacesTheFileWholeAndLeavesNothingElse)
 {
     const QString path = PathOf(QStringLiteral("config.ini"));
     WriteBytes(path, "[Old]\nKey=a much longer old content than the new one\n");
-    TProfileFile ini(path);
-    ini.EraseSection(QStringLiteral("Old"));
+    TProfileFile ini = TProfileFile::NewFile(path);
     ini.WriteString(QStringLiteral("New"), QStringLiteral("K"), QStringLiteral("v"));
     ASSERT_TRUE(ini.Save());
     EXPECT_EQ(ReadBytes(path), QByteArray("[New]\r\nK=v\r\n"));
@@ -397,17 +400,6 @@ TEST_F(ProfileFileTest, ANewFileStartsEmptyWhateverStandsAtItsPath)
     ini.WriteInteger(QStringLiteral("new"), QStringLiteral("L"), 3);
     ASSERT_TRUE(ini.Save());
     EXPECT_EQ(ReadBytes(path), QByteArray("[New]\r\nK=2\r\nL=3\r\n"));
-}
-
-TEST_F(ProfileFileTest, AnErasedSectionGivesWayToTheNextOfItsName)
-{
-    TProfileFile ini = Load("[A]\nK=1\n[B]\nK=2\n[a]\nK=3\n");
-    ini.EraseSection(QStringLiteral("B"));
-    EXPECT_EQ(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("K"), 0), 1);
-    EXPECT_FALSE(ini.SectionExists(QStringLiteral("b")));
-    ini.WriteInteger(QStringLiteral("b"), QStringLiteral("K"), 4);
-    EXPECT_EQ(ini.ReadSections(), QStringList({"A", "a", "b"}));
-    EXPECT_EQ(ini.ReadInteger(QStringLiteral("B"), QStringLiteral("K"), 0), 4);
 }
 
 // A copy is an image of its own: what is written to it, to a key that stands
