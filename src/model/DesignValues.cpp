@@ -10,6 +10,21 @@
 
 namespace {
 
+// The smallest body number that offers each kind, by kind.
+constexpr int TurretFromBodyNr[] = {0, 0, 1, 1, 2, 2, 7, 7};
+constexpr int EWPFromBodyNr[] = {0, 0, 0, 1, 1, 7, 7};
+constexpr int RocketPlatformFromBodyNr[] = {0, 0, 1, 7};
+
+template <std::size_t N>
+int MostKind(const int (&fromBodyNr)[N], int bodyNr)
+{
+    int most = 0;
+    for (std::size_t kind = 0; kind < N; ++kind)
+        if (bodyNr >= fromBodyNr[kind])
+            most = int(kind);
+    return most;
+}
+
 // A seat takes two spaces.
 constexpr double SeatSpaces = 2;
 
@@ -53,6 +68,21 @@ QString TDesignValue::OutOfRangeText() const
                   {Value, Section, Key, Low, High});
 }
 
+int MostTurretKind(int BodyNr)
+{
+    return MostKind(TurretFromBodyNr, BodyNr);
+}
+
+int MostEWPKind(int BodyNr)
+{
+    return MostKind(EWPFromBodyNr, BodyNr);
+}
+
+int MostRocketPlatformKind(int BodyNr)
+{
+    return MostKind(RocketPlatformFromBodyNr, BodyNr);
+}
+
 int MostDesignAccessories()
 {
     return int(EquipmentTypes.Items.size());
@@ -86,9 +116,10 @@ void ForEachDesignValue(TVehicle& V, const std::function<void(TDesignValue&)>& V
     for (const auto& [key, points] : sides)
         visit("Armor", key, *points, 0, points == &a.EWP ? MostPodArmorPoints : MostArmorPoints);
 
-    visit("Weapon", "Turret", V.Turret, tkNone, tkThreeSpacePopUp);
-    visit("Weapon", "EWP", V.EWP, ewpNone, ewpThreeSpaceTop);
-    visit("Weapon", "RocketPlatform", V.RocketPlatform, 0, MostRocketPlatformSize);
+    // The kinds the add-on lists offer for the body.
+    visit("Weapon", "Turret", V.Turret, tkNone, MostTurretKind(V.Body.Nr));
+    visit("Weapon", "EWP", V.EWP, ewpNone, MostEWPKind(V.Body.Nr));
+    visit("Weapon", "RocketPlatform", V.RocketPlatform, 0, MostRocketPlatformKind(V.Body.Nr));
     int weapons = V.WeaponCount();
     visit("Weapon", "Number", weapons, 0, MostDesignWeapons);
     for (int i = 0; i < V.WeaponCount(); ++i) {
@@ -100,8 +131,9 @@ void ForEachDesignValue(TVehicle& V, const std::function<void(TDesignValue&)>& V
     for (TEquipmentType& e : V.Equipment.Items) {
         if (e.Amount == 0)
             continue;
-        // A kind without a spin is fitted once.
-        visit(Format(QStringLiteral("Accessories_%d"), {fitted}), "Amount", e.Amount, 1, std::max(e.MaxAmt, 1));
+        // A kind without a spin is fitted once; an amount of 0 is one not
+        // fitted, which the file does not hold.
+        visit(Format(QStringLiteral("Accessories_%d"), {fitted}), "Amount", e.Amount, 0, std::max(e.MaxAmt, 1));
         ++fitted;
     }
     visit("Accessories", "Number", fitted, 0, MostDesignAccessories());

@@ -15,7 +15,6 @@ constexpr int MostTankSize = 99;
 constexpr int MostBoosts = 3;
 // Wheelguards and wheelhubs.
 constexpr int MostGuardPoints = 10;
-constexpr int MostRocketPlatformSize = 3;
 
 // One whole number of a design, where a design file holds it and the range
 // it may hold: the range of the window's control that edits it (a count,
@@ -43,6 +42,12 @@ struct TDesignValue {
 // armor by the object's spaces, an accessory's amount by its kind) is taken
 // when its value is visited, after the values before it.
 void ForEachDesignValue(TVehicle& V, const std::function<void(TDesignValue&)>& Visit);
+
+// The largest turret, pod and rocket platform kind a body of that number
+// offers: the larger kinds need the larger bodies.
+int MostTurretKind(int BodyNr);
+int MostEWPKind(int BodyNr);
+int MostRocketPlatformKind(int BodyNr);
 
 // The most accessory sections a design file may hold: each accessory of the
 // rules once.
