@@ -322,20 +322,24 @@ bool AnyOutOfRange(TVehicle& V)
 // armor above 40, more nitrous oxide than the engine takes) is built at the
 // bound of its control and shown with its line, as a count not taken whole
 // is: the design never holds what the window cannot show or a file hold.
-void KeepWithinRanges(TVehicle& V, TClaims& Claims, const QString& Key, const QString& Value)
+// The lines named are those that go beyond a range alone, read into the
+// design as it stood before the item.
+void KeepWithinRanges(TVehicle& V, const TVehicle& Before, TClaims& Claims, const QString& Key, const QString& Value)
 {
     if (!AnyOutOfRange(V))
         return;
     ForEachDesignValue(V, [](TDesignValue& Value) { Value.Value = std::clamp(Value.Value, Value.Low, Value.High); });
     QStringList Lines;
     for (const QString& Line : LinesOf(Value)) {
-        TTrial Alone;
+        TVehicle Alone = Before;
+        TTrialTarget AloneMain(Alone);
+        TClaims AloneClaims;
         try {
-            ApplyItem(Alone.V, Alone.Main, Alone.Claims, Key, Line);
+            ApplyItem(Alone, AloneMain, AloneClaims, Key, Line);
         } catch (const EError&) {
             continue;
         }
-        if (AnyOutOfRange(Alone.V))
+        if (AnyOutOfRange(Alone))
             Lines << Key + Line.trimmed();
     }
     if (Lines.isEmpty())
@@ -348,8 +352,10 @@ void KeepWithinRanges(TVehicle& V, TClaims& Claims, const QString& Key, const QS
 void ProcessItem(TVehicle& V, TImportTarget& Main, TClaims& Claims, const QString& Key, const QString& Value)
 {
     NoteCutCounts(Claims, Key, Value);
+    // A copy shares the design's lists until one of them changes.
+    const TVehicle Before = V;
     ApplyItem(V, Main, Claims, Key, Value);
-    KeepWithinRanges(V, Claims, Key, Value);
+    KeepWithinRanges(V, Before, Claims, Key, Value);
 }
 
 QString RefusalText(const QString& What)

@@ -61,8 +61,9 @@ public:
                 FOutOfRange << TProblem{LineOf(v), v.OutOfRangeText()};
         });
         // The first in the file is named; one the file does not hold, last.
-        std::stable_sort(FOutOfRange.begin(), FOutOfRange.end(),
-                         [](const TProblem& a, const TProblem& b) { return std::size_t(a.Line - 1) < std::size_t(b.Line - 1); });
+        std::stable_sort(FOutOfRange.begin(), FOutOfRange.end(), [](const TProblem& a, const TProblem& b) {
+            return std::size_t(a.Line - 1) < std::size_t(b.Line - 1);
+        });
         QStringList problems;
         for (const TProblem& p : FOutOfRange)
             problems << AtLine(p.Line, p.Text);

@@ -54,8 +54,8 @@ const std::pair<const char*, const char*> SpinOfKey[] = {
 
 // Every value of the design file's table, through the window's open command:
 // at its upper bound the design opens and the spin that edits it shows it;
-// one beyond, the one box names the line and the open design stays with its
-// file name. Each spin's range is the table's.
+// one beyond either bound, the one box names the line and the open design
+// stays with its file name. Each spin's range is the table's.
 TEST_F(DesignFileBoundsTest, EveryValueOfTheTableThroughTheOpenCommand)
 {
     const QString gadfly = Path(QStringLiteral("Designs/Gadfly.vx"));
@@ -85,22 +85,24 @@ TEST_F(DesignFileBoundsTest, EveryValueOfTheTableThroughTheOpenCommand)
             EXPECT_EQ(spin->maximum(), row.High);
         }
 
-        User.Messages.clear();
-        User.Files = {GadflyWith(row.Section, row.Key, QString::number(row.High + 1))};
-        const int line = int(TProfileFile(User.Files.first()).LineOf(row.Section, row.Key));
-        window.acLoad->trigger();
-        const QString expected =
-            row.Section == QLatin1String("Weapon") && row.Key == QLatin1String("Number")
-                ? QStringLiteral("The file holds 5001 weapons, more than the 5000 a design may hold")
-                : QStringLiteral("Line %1: The value %2 of [%3] %4 is beyond its range, %5 to %6")
-                      .arg(line)
-                      .arg(row.High + 1)
-                      .arg(row.Section, row.Key)
-                      .arg(row.Low)
-                      .arg(row.High);
-        EXPECT_EQ(User.Messages, QStringList{QStringLiteral("Error loading file Changed.vx:\n") + expected});
-        EXPECT_EQ(FileName, gadfly);
-        EXPECT_EQ(window.Vehicle().Name, QStringLiteral("Gadfly"));
+        for (const int beyond : {row.Low - 1, row.High + 1}) {
+            User.Messages.clear();
+            User.Files = {GadflyWith(row.Section, row.Key, QString::number(beyond))};
+            const int line = int(TProfileFile(User.Files.first()).LineOf(row.Section, row.Key));
+            window.acLoad->trigger();
+            const QString expected =
+                row.Section == QLatin1String("Weapon") && row.Key == QLatin1String("Number") && beyond > row.High
+                    ? QStringLiteral("The file holds 5001 weapons, more than the 5000 a design may hold")
+                    : QStringLiteral("Line %1: The value %2 of [%3] %4 is beyond its range, %5 to %6")
+                          .arg(line)
+                          .arg(beyond)
+                          .arg(row.Section, row.Key)
+                          .arg(row.Low)
+                          .arg(row.High);
+            EXPECT_EQ(User.Messages, QStringList{QStringLiteral("Error loading file Changed.vx:\n") + expected});
+            EXPECT_EQ(FileName, gadfly);
+            EXPECT_EQ(window.Vehicle().Name, QStringLiteral("Gadfly"));
+        }
 
         if (row.Key == QLatin1String("Number"))
             continue;
@@ -149,10 +151,10 @@ TEST_F(DesignFileBoundsTest, ThousandsOfUnknownAccessoriesMakeOneBoxAtTheMost)
         EXPECT_EQ(User.Messages.size() + Errors.Texts().size(), 1)
             << (User.Messages + Errors.Texts()).join(QLatin1Char('\n')).toStdString();
         if (number == 3000) {
-            EXPECT_EQ(User.Messages, QStringList{QStringLiteral("Error loading file Many.vx:\nLine %1: The value 3000 of "
-                                                                "[Accessories] Number is beyond its range, 0 to %2")
-                                                     .arg(TProfileFile(path).LineOf(QStringLiteral("Accessories"),
-                                                                                    QStringLiteral("Number")))
+            const qsizetype line = TProfileFile(path).LineOf(QStringLiteral("Accessories"), QStringLiteral("Number"));
+            EXPECT_EQ(User.Messages, QStringList{QStringLiteral("Error loading file Many.vx:\nLine %1: The value 3000 "
+                                                                "of [Accessories] Number is beyond its range, 0 to %2")
+                                                     .arg(line)
                                                      .arg(MostDesignAccessories())});
         } else {
             EXPECT_EQ(FileName, path);

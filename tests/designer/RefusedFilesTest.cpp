@@ -48,7 +48,8 @@ protected:
     {
         const TProfileFile design(Path(QStringLiteral("Designs/") + QLatin1String(name)));
         // The box shows the text's line breaks as lines.
-        return QStringLiteral("Error loading file %1:\nLine %2: The value 2147483647 of [%3] %4 is beyond its range, %5")
+        return QStringLiteral(
+                   "Error loading file %1:\nLine %2: The value 2147483647 of [%3] %4 is beyond its range, %5")
             .arg(QLatin1String(name))
             .arg(design.LineOf(QLatin1String(section), QLatin1String(key)))
             .arg(QLatin1String(section), QLatin1String(key), QLatin1String(range));
@@ -139,7 +140,8 @@ TEST_F(RefusedFilesTest, ARefusedStartDesignGivesTheMessageThenTheNewDesign)
         User.Messages.clear();
         WriteSettings(c.Settings);
         TfrmMain& window = Start(c.Arguments);
-        EXPECT_EQ(User.Messages.join(QLatin1Char('|')).toStdString(), Refusal("Armor", "Front", "0 to 99").toStdString());
+        EXPECT_EQ(User.Messages.join(QLatin1Char('|')).toStdString(),
+                  Refusal("Armor", "Front", "0 to 99").toStdString());
         EXPECT_TRUE(FileName.isEmpty());
         EXPECT_TRUE(LastFiles[0].isEmpty());
         EXPECT_EQ(window.cbBodyType->currentText(), BodyTypes.Items[0].Name);
@@ -161,7 +163,8 @@ TEST_F(RefusedFilesTest, ARefusedOpponentFallsBackToTheDefaultOneAndIsNotRemembe
     const QString fallback = Path(QStringLiteral("Designs/VezeRidiv.vx"));
     WriteSettings("[Test]\r\nEnemy=" + big.toUtf8() + "\r\n");
     TfrmMain& window = Start();
-    EXPECT_EQ(User.Messages.join(QLatin1Char('|')).toStdString(), Refusal("Armor", "Front", "0 to 99").toStdString());
+    EXPECT_EQ(User.Messages.join(QLatin1Char('|')).toStdString(),
+              Refusal("Armor", "Front", "0 to 99").toStdString());
     EXPECT_EQ(Enemy, fallback);
     TVehicle expected;
     QString err;

@@ -153,11 +153,11 @@ void DrawCrew(TVehicle& V, TDraw& D, bool WithHandGuns)
 
 void DrawAddOnsAndArmor(TVehicle& V, TDraw& D)
 {
-    V.Turret = D.Chance(50) ? 0 : V.Body.Nr >= 1 ? D.Between(tkZeroSpace, tkThreeSpacePopUp) : int(tkZeroSpace);
-    V.EWP = D.Chance(60) ? 0 : D.Between(ewpOneSpaceSide, ewpThreeSpaceTop);
+    V.Turret = D.Chance(50) ? 0 : D.Between(tkZeroSpace, MostTurretKind(V.Body.Nr));
+    V.EWP = D.Chance(60) ? 0 : D.Between(ewpOneSpaceSide, MostEWPKind(V.Body.Nr));
     V.EWPR = V.EWP != 0 && D.Chance(50);
     V.EWPFF = V.EWP == 0 || D.Chance(70);
-    V.RocketPlatform = D.Chance(70) ? 0 : D.Between(1, 3);
+    V.RocketPlatform = D.Chance(70) ? 0 : D.Between(1, MostRocketPlatformKind(V.Body.Nr));
     TArmor& A = V.Armor;
     A = TArmor();
     const int Kind = D.Below(3);

@@ -234,7 +234,8 @@ TEST_F(DesignValuesTest, WhatIsSavedOpensAgainAndWhatWouldNotOpenIsNotSaved)
         const QVector<TRow> opened = Rows(back);
         ASSERT_EQ(opened.size(), saved.size());
         for (qsizetype i = 0; i < saved.size(); ++i)
-            EXPECT_EQ(opened[i].Value, saved[i].Value) << saved[i].Section.toStdString() << " " << saved[i].Key.toStdString();
+            EXPECT_EQ(opened[i].Value, saved[i].Value)
+                << saved[i].Section.toStdString() << " " << saved[i].Key.toStdString();
 
         // One value beyond its range, either way.
         const QByteArray before = FileBytes(Path("round.vx"));
@@ -301,13 +302,14 @@ TEST_F(DesignValuesTest, ManyUnknownAccessoriesMakeOneReport)
     v.Load(Path("unknown.vx"), err);
     EXPECT_EQ(err, QString());
     EXPECT_EQ(v.EquipmentAmount(6), 1);
-    EXPECT_EQ(Errors.Texts(), QStringList{QStringLiteral("An error occured in Vehicle.SetEquipment(999,1):\r\n"
-                                                         "Nr not found\r\n"
-                                                         "Line 13: [Accessories_0] Nr=999, Amount=1\r\n"
-                                                         "Line 16: [Accessories_1] Nr=1000, Amount=1\r\n"
-                                                         "Line 19: [Accessories_2] Nr=1001, Amount=1\r\n"
-                                                         "10 more accessory sections name no accessory of the rules.\r\n"
-                                                         "These accessories were left out.")});
+    EXPECT_EQ(Errors.Texts(),
+              QStringList{QStringLiteral("An error occured in Vehicle.SetEquipment(999,1):\r\n"
+                                         "Nr not found\r\n"
+                                         "Line 13: [Accessories_0] Nr=999, Amount=1\r\n"
+                                         "Line 16: [Accessories_1] Nr=1000, Amount=1\r\n"
+                                         "Line 19: [Accessories_2] Nr=1001, Amount=1\r\n"
+                                         "10 more accessory sections name no accessory of the rules.\r\n"
+                                         "These accessories were left out.")});
 
     Errors.Clear();
     WriteBytes(Path("thousands.vx"), designWith(3000, 3000));

@@ -276,7 +276,8 @@ TEST_F(VehicleLoadTest, RecalculationIsHeldOffWhileTheFileIsRead)
     v.Load(Fixture("unknown_accessory.vx"), err);
     EXPECT_EQ(err, QString());
     EXPECT_EQ(seen, QStringList{"An error occured in Vehicle.SetEquipment(99,1):\r\nNr not found\r\n"
-                                "Line 13: [Accessories_0] Nr=99, Amount=1\r\nThese accessories were left out. (loading)"});
+                                "Line 13: [Accessories_0] Nr=99, Amount=1\r\n"
+                                "These accessories were left out. (loading)"});
     EXPECT_FALSE(GUILoading);
     EXPECT_EQ(v.EquipmentAmount(6), 3);
     // Without crew sections the driver's seat is taken and the gunner's is not.
@@ -295,8 +296,8 @@ QByteArray HostileFileWithinRanges()
         {"NO=-7", "NO=0"},                {"Guards=2147483647", "Guards=10"},
         {"Hubs=-1", "Hubs=0"},            {"Guards=-2147483648", "Guards=0"},
         {"Front=2147483647", "Front=99"}, {"Back=-2147483648", "Back=0"},
-        {"Top=0xFFFFFFFF", "Top=0x63"},   {"Turret=99", "Turret=7"},
-        {"EWP=-3", "EWP=6"},              {"RocketPlatform=1000", "RocketPlatform=3"},
+        {"Top=0xFFFFFFFF", "Top=0x63"},   {"Turret=99", "Turret=3"},
+        {"EWP=-3", "EWP=4"},              {"RocketPlatform=1000", "RocketPlatform=2"},
         {"Number=-5", "Number=0"},        {"Number=2147483647", "Number=14"},
         {"Nr=0\r\nAmount=2", "Nr=0\r\nAmount=1"},
         {"Amount=-3", "Amount=5"},        {"Amount=2147483647", "Amount=3"},
@@ -332,8 +333,9 @@ TEST_F(VehicleLoadTest, DamagedFileLoadsWithoutHarm)
     EXPECT_EQ(v.Axis, wl4Wheels); // bytes of no known layout
     EXPECT_EQ(v.Armor.Front, 99);
     EXPECT_EQ(v.Armor.Top, 99); // hexadecimal
-    EXPECT_EQ(v.Turret, tkThreeSpacePopUp);
-    EXPECT_EQ(v.EWP, ewpThreeSpaceTop);
+    // The largest kinds a compact offers.
+    EXPECT_EQ(v.Turret, tkOneSpacePopUp);
+    EXPECT_EQ(v.EWP, ewpTwoSpaceTop);
     EXPECT_EQ(v.WeaponCount(), 0);
     // The count of accessories reads the sections the file has below it; a
     // number without a section changes no accessory.
@@ -356,8 +358,9 @@ TEST_F(VehicleLoadTest, AHostileFileIsRefusedNamingItsFirstValueBeyondItsRangeAn
     ASSERT_EQ(err, QString());
     const QString name = v.Name;
     v.Load(Fixture("hostile.vx"), err);
-    EXPECT_EQ(err.toStdString(), "Line 12: The value -2147483648 of [PowerCellEngine] ISC is beyond its range, 0 to 3\r\n"
-                                 "13 more values are beyond their ranges as well.");
+    EXPECT_EQ(err.toStdString(),
+              "Line 12: The value -2147483648 of [PowerCellEngine] ISC is beyond its range, 0 to 3\r\n"
+              "13 more values are beyond their ranges as well.");
     EXPECT_EQ(v.Name, name);
     EXPECT_TRUE(Errors.Texts().isEmpty());
 }
@@ -386,9 +389,10 @@ TEST_F(VehicleLoadTest, AValueBeyondItsRangeIsRefusedNamingItsLine)
         TVehicle v;
         QString err;
         v.Load(path, err);
-        EXPECT_EQ(err.toStdString(), QStringLiteral("Line 20: The value 2147483647 of [%1] %2 is beyond its range, 0 to 99")
-                                         .arg(QLatin1String(c.Section), QLatin1String(c.Key))
-                                         .toStdString());
+        EXPECT_EQ(err.toStdString(),
+                  QStringLiteral("Line 20: The value 2147483647 of [%1] %2 is beyond its range, 0 to 99")
+                      .arg(QLatin1String(c.Section), QLatin1String(c.Key))
+                      .toStdString());
     }
 }
 
@@ -437,10 +441,10 @@ void SetEveryOption(TVehicle& v)
     v.Armor = TArmor{11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, true, true};
     v.Sloped = true;
     v.Turret = tkTwoSpacePopUp;
-    v.EWP = ewpThreeSpaceTop;
+    v.EWP = ewpTwoSpaceTop;
     v.EWPFF = false;
     v.EWPR = true;
-    v.RocketPlatform = 3;
+    v.RocketPlatform = 2;
     const TLocation places[] = {locFront, locLeft, locRight, locBack, locTurret, locEWP, locRocketPlatform};
     const char* weapons[] = {"MG", "RR", "L", "HR", "MD", "SS", "HR"};
     for (int i = 0; i < 7; ++i) {
