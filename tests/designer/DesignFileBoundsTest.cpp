@@ -1,5 +1,6 @@
 #include "DesignerWindow.h"
 #include "ModalAnswers.h"
+#include "common/FileBytes.h"
 
 #include "designer/StoredForms.h"
 #include "model/DesignValues.h"
@@ -13,12 +14,6 @@
 #include <QSpinBox>
 
 namespace {
-
-QByteArray FileBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class DesignFileBoundsTest : public DesignerWindowTest
 {

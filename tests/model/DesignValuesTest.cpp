@@ -1,4 +1,5 @@
 #include "RulesFixture.h"
+#include "common/FileBytes.h"
 #include "common/RecordingErrorSink.h"
 
 #include "model/DesignValues.h"
@@ -6,7 +7,6 @@
 #include "model/Vehicle.h"
 #include "platform/ProfileFile.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,19 +15,6 @@
 #include <random>
 
 namespace {
-
-QByteArray FileBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // One row of the design's table as a test reads it.
 struct TRow {

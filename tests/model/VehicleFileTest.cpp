@@ -1,5 +1,6 @@
 #include "RulesFixture.h"
 #include "common/FileSizeLimit.h"
+#include "common/FileBytes.h"
 #include "common/RecordingErrorSink.h"
 
 #include "model/ErrorReport.h"
@@ -397,19 +398,6 @@ TEST_F(VehicleLoadTest, AValueBeyondItsRangeIsRefusedNamingItsLine)
 }
 
 namespace {
-
-QByteArray FileBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // Every option of the design set to something other than a new design's.
 void SetEveryOption(TVehicle& v)
