@@ -708,9 +708,17 @@ bool TVehicle::Save(const QString& FileName)
         ini.WriteInteger(preview, S("MaxAcc"), GetAcceleration());
         ini.WriteInteger(preview, S("Range"), GetRange());
 
-        if (const qsizetype size = ini.ToBytes().size(); size > LargestDesignFile) {
+        const QByteArray bytes = ini.ToBytes();
+        if (bytes.size() > LargestDesignFile) {
             ReportError(NotSavedText(Format(S("It would hold %d bytes, more than the %d a design file may hold"),
-                                            {qint64(size), LargestDesignFile})),
+                                            {qint64(bytes.size()), LargestDesignFile})),
+                        S("Save"), 2);
+            return false;
+        }
+        // Open refuses a line holding a NUL, which only a text can bring.
+        if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0) {
+            ReportError(NotSavedText(Format(S("Line %d would hold a NUL character"),
+                                            {qint64(bytes.left(nul).count('\n') + 1)})),
                         S("Save"), 2);
             return false;
         }

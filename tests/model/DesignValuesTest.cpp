@@ -268,6 +268,23 @@ TEST_F(DesignValuesTest, ASaveLargerThanADesignFileIsRefusedAndTheOldFileKept)
     EXPECT_EQ(FileBytes(Path("big.vx")), before);
 }
 
+// A text holding a NUL would make a line that Open refuses: the design is
+// not written, and the message names the line.
+TEST_F(DesignValuesTest, ATextHoldingANulIsNotSaved)
+{
+    TVehicle design = Base();
+    ASSERT_TRUE(design.Save(Path("nul.vx")));
+    const QByteArray before = FileBytes(Path("nul.vx"));
+    const int line = int(TProfileFile(Path("nul.vx")).LineOf(QStringLiteral("Text"), QStringLiteral("Author")));
+    design.Author = QStringLiteral("Hank") + QChar(u'\0');
+    EXPECT_FALSE(design.Save(Path("nul.vx")));
+    EXPECT_EQ(Errors.Texts(), QStringList{QStringLiteral("An error occured in Save:\r\nThe design was not saved, as its "
+                                                         "file would not open again:\r\nLine %1 would hold a NUL "
+                                                         "character")
+                                              .arg(line)});
+    EXPECT_EQ(FileBytes(Path("nul.vx")), before);
+}
+
 // Accessory sections that name no accessory of the rules make one report
 // for the file, naming the first three with their lines and counting the
 // rest; the design opens with its other accessories. A count of accessory
