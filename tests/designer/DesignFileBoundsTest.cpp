@@ -197,8 +197,9 @@ TEST_F(DesignFileBoundsTest, AWeaponWhoseRulesOverflowTheFiguresIsNotAdded)
     EXPECT_TRUE(Errors.Texts().isEmpty()) << Errors.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
-// A file name holding a line break keeps the window's caption on one line.
-TEST_F(DesignFileBoundsTest, AFileNameWithALineBreakKeepsTheCaptionOnOneLine)
+// A file name holding a line break keeps the window's caption and the first
+// line of a refusal on one line.
+TEST_F(DesignFileBoundsTest, AFileNameWithALineBreakKeepsItsLine)
 {
     const QString path = Path(QStringLiteral("Designs/Two\nLines.vx"));
     ASSERT_TRUE(QFile::copy(Path(QStringLiteral("Designs/Gadfly.vx")), path));
@@ -207,4 +208,11 @@ TEST_F(DesignFileBoundsTest, AFileNameWithALineBreakKeepsTheCaptionOnOneLine)
     ASSERT_EQ(FileName, path);
     EXPECT_FALSE(window.windowTitle().contains(QLatin1Char('\n')));
     EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" : Two Lines"))) << window.windowTitle().toStdString();
+
+    const QString refused = Path(QStringLiteral("Designs/Bad\nName.vx"));
+    WriteBytes(refused, "[Body]\r\nBodyType=Hovercraft\r\n");
+    User.Files = {refused};
+    window.acLoad->trigger();
+    EXPECT_EQ(User.Messages,
+              QStringList{QStringLiteral("Error loading file Bad Name.vx:\nBody Type 'Hovercraft' not found")});
 }
