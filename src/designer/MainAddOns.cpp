@@ -5,6 +5,7 @@
 #include "designer/MainWindow.h"
 #include "platform/widgets/Application.h"
 
+#include "model/DesignValues.h"
 #include "model/Vehicle.h"
 #include "platform/widgets/WidgetUtils.h"
 
@@ -16,37 +17,27 @@
 
 namespace {
 
-// One entry of an add-on list and the smallest body size that offers it.
-struct TAddOnEntry {
-    const char* Text;
-    int FromBodyNr;
+const char* const TurretEntries[] = {
+    "None",      "Zero-space",       "One-space",   "One-space Pop-up",
+    "Two-space", "Two-space Pop-up", "Three-space", "Three-space Pop-up",
 };
 
-const TAddOnEntry TurretEntries[] = {
-    {"None", 0},      {"Zero-space", 0},         {"One-space", 1},   {"One-space Pop-up", 1},
-    {"Two-space", 2}, {"Two-space Pop-up", 2},   {"Three-space", 7}, {"Three-space Pop-up", 7},
+const char* const EWPEntries[] = {
+    "None", "One-Space Side", "One-Space Top", "Two-Space Side", "Two-Space Top", "Three-Space Side", "Three-Space Top",
 };
 
-const TAddOnEntry EWPEntries[] = {
-    {"None", 0},           {"One-Space Side", 0},   {"One-Space Top", 0},   {"Two-Space Side", 1},
-    {"Two-Space Top", 1},  {"Three-Space Side", 7}, {"Three-Space Top", 7},
-};
+const char* const RocketPlatformEntries[] = {"None", "One-Space", "Two-Space", "Three-Space"};
 
-const TAddOnEntry RocketPlatformEntries[] = {
-    {"None", 0}, {"One-Space", 0}, {"Two-Space", 1}, {"Three-Space", 7},
-};
-
-// Entries are only appended in their fixed order, so an entry's index is
-// the kind it stands for. The choice survives when the list still holds it.
+// The kinds up to the largest the body offers, in their fixed order, so that
+// an entry's index is the kind it stands for. The choice survives when the
+// list still holds it.
 template <std::size_t N>
-void FillAddOnList(QComboBox* list, const TAddOnEntry (&entries)[N], int bodyNr)
+void FillAddOnList(QComboBox* list, const char* const (&entries)[N], int mostKind)
 {
     const int chosen = std::max(list->currentIndex(), 0);
     list->clear();
-    for (const TAddOnEntry& entry : entries) {
-        if (bodyNr >= entry.FromBodyNr)
-            list->addItem(QLatin1String(entry.Text));
-    }
+    for (int kind = 0; kind <= mostKind && kind < int(N); ++kind)
+        list->addItem(QLatin1String(entries[kind]));
     list->setCurrentIndex(chosen < list->count() ? chosen : 0);
 }
 
@@ -113,17 +104,17 @@ void TfrmMain::ConnectAddOnHandlers()
 
 void TfrmMain::FillAddOnTurret(QComboBox* List)
 {
-    FillAddOnList(List, TurretEntries, Vehicle().Body.Nr);
+    FillAddOnList(List, TurretEntries, MostTurretKind(Vehicle().Body.Nr));
 }
 
 void TfrmMain::FillAddOnEWP(QComboBox* List)
 {
-    FillAddOnList(List, EWPEntries, Vehicle().Body.Nr);
+    FillAddOnList(List, EWPEntries, MostEWPKind(Vehicle().Body.Nr));
 }
 
 void TfrmMain::FillRocketPlatform(QComboBox* List)
 {
-    FillAddOnList(List, RocketPlatformEntries, Vehicle().Body.Nr);
+    FillAddOnList(List, RocketPlatformEntries, MostRocketPlatformKind(Vehicle().Body.Nr));
 }
 
 void TfrmMain::cbAddOnTurretChange()

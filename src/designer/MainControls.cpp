@@ -4,6 +4,7 @@
 #include "designer/MainWindow.h"
 #include "designer/OneLineMemo.h"
 #include "designer/PageControl.h"
+#include "model/DesignValues.h"
 
 #include "platform/widgets/WidgetUtils.h"
 
@@ -250,12 +251,12 @@ struct TArmorSides {
 
 void AddArmorSides(TPageBuilder& page, const QString& prefix, const TArmorSides& c)
 {
-    c.Front = page.Add(QStringLiteral("Front:"), Spin(prefix + QStringLiteral("Front"), 0, 99));
-    c.Left = page.Add(QStringLiteral("Left:"), Spin(prefix + QStringLiteral("Left"), 0, 99));
-    c.Right = page.Add(QStringLiteral("Right:"), Spin(prefix + QStringLiteral("Right"), 0, 99));
-    c.Rear = page.Add(QStringLiteral("Back:"), Spin(prefix + QStringLiteral("Rear"), 0, 99));
-    c.Top = page.Add(QStringLiteral("Top:"), Spin(prefix + QStringLiteral("Top"), 0, 99));
-    c.Bottom = page.Add(QStringLiteral("Underbody:"), Spin(prefix + QStringLiteral("Bottom"), 0, 99));
+    c.Front = page.Add(QStringLiteral("Front:"), Spin(prefix + QStringLiteral("Front"), 0, MostArmorPoints));
+    c.Left = page.Add(QStringLiteral("Left:"), Spin(prefix + QStringLiteral("Left"), 0, MostArmorPoints));
+    c.Right = page.Add(QStringLiteral("Right:"), Spin(prefix + QStringLiteral("Right"), 0, MostArmorPoints));
+    c.Rear = page.Add(QStringLiteral("Back:"), Spin(prefix + QStringLiteral("Rear"), 0, MostArmorPoints));
+    c.Top = page.Add(QStringLiteral("Top:"), Spin(prefix + QStringLiteral("Top"), 0, MostArmorPoints));
+    c.Bottom = page.Add(QStringLiteral("Underbody:"), Spin(prefix + QStringLiteral("Bottom"), 0, MostArmorPoints));
 }
 
 // The points and weight of the armor, shown at the foot of each armor page.
@@ -305,8 +306,8 @@ void BuildTirePage(TPageControl* pages, const QString& axle, const QString& lett
     c.FireProof =
         page.Add(Check(QStringLiteral("chk") + tires + QStringLiteral("FireProof"), QStringLiteral("Fireproof")));
     page.Columns(1);
-    c.Wheelguard = Spin(QStringLiteral("edTire") + letter + QStringLiteral("Wheelguard"), 0, 10);
-    c.WheelHub = Spin(QStringLiteral("edTire") + letter + QStringLiteral("WheelHub"), 0, 10);
+    c.Wheelguard = Spin(QStringLiteral("edTire") + letter + QStringLiteral("Wheelguard"), 0, MostGuardPoints);
+    c.WheelHub = Spin(QStringLiteral("edTire") + letter + QStringLiteral("WheelHub"), 0, MostGuardPoints);
     page.Add(Row({Caption(QStringLiteral("Wheelguards:")), c.Wheelguard, Caption(QStringLiteral("Wheelhubs:")),
                   c.WheelHub}));
     c.None->setChecked(true);
@@ -519,7 +520,7 @@ void TfrmMain::BuildControls()
         cbPowerSuperconductors = cell.Add(Check("cbPowerSuperconductors", QStringLiteral("Superconductors")));
         cbPowerExtraPowerCells = cell.Add(Check("cbPowerExtraPowerCells", QStringLiteral("Extra power cells")));
         cell.Columns(1);
-        edISC = Spin("edISC", 0, 3);
+        edISC = Spin("edISC", 0, MostBoosts);
         cell.Add(Row({Caption(QStringLiteral("Improved supercharger capacitors:")), edISC}));
         lblPowerCell = cell.Add(Value("lblPowerCell"));
     }
@@ -528,8 +529,8 @@ void TfrmMain::BuildControls()
         cbGEngine = Choice("cbGEngine");
         cbGasTank = Choice("cbGasTank");
         gas.Add(Row({cbGEngine, Caption(QStringLiteral("Tank:")), cbGasTank}));
-        edGasTankSize = Spin("edGasTankSize", 0, 99);
-        edN2O = Spin("edN2O", 0, 3);
+        edGasTankSize = Spin("edGasTankSize", 0, MostTankSize);
+        edN2O = Spin("edN2O", 0, MostBoosts);
         lblPowerGas = Value("lblPowerGas");
         gas.Add(Row({Caption(QStringLiteral("Gallons:")), edGasTankSize, Caption(QStringLiteral("Nitrous oxide:")),
                      edN2O}));
@@ -567,7 +568,7 @@ void TfrmMain::BuildControls()
         chkArmorLR = type.Add(Check("chkArmorLR", QStringLiteral("Laser-reflective")));
         lblArmorEWP = Named(new QLabel(QStringLiteral("EWP armor:")), "lblArmorEWP");
         type.Add(lblArmorEWP);
-        edArmorEWP = type.Add(Spin("edArmorEWP", 0, 40));
+        edArmorEWP = type.Add(Spin("edArmorEWP", 0, MostPodArmorPoints));
         AddArmorSums(type, lblArmorSumPts, lblArmorSumLbs, 2);
     }
     {

@@ -9,6 +9,7 @@
 #include "model/Vehicle.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
+#include "platform/ProfileFile.h"
 #include "platform/widgets/MessageDlg.h"
 #include "platform/widgets/WidgetUtils.h"
 
@@ -17,11 +18,12 @@
 
 namespace {
 
-// The box of a design that could not be opened.
+// The box of a design that could not be opened; a name holding a line
+// break stays on its line.
 void ReportLoadError(const QString& name, const QString& err)
 {
-    MessageDlg(Format(QStringLiteral("Error loading file %s:"), {QFileInfo(name).fileName()}) + QStringLiteral("\r\n") +
-                   err,
+    MessageDlg(Format(QStringLiteral("Error loading file %s:"), {ValueOnOneLine(QFileInfo(name).fileName())})
+                   + QStringLiteral("\r\n") + err,
                mtError, mbOK, 0);
 }
 

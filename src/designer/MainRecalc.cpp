@@ -12,6 +12,7 @@
 #include "model/Utils.h"
 #include "model/Vehicle.h"
 #include "platform/Format.h"
+#include "platform/ProfileFile.h"
 #include "platform/Numbers.h"
 #include "platform/widgets/MessageDlg.h"
 #include "platform/widgets/WidgetUtils.h"
@@ -283,7 +284,8 @@ void TfrmMain::ShowTitle()
 {
     QString limits = DivUse ? Format(QStringLiteral("(Div %d)"), {Div}) : QString();
     if (!FileName.isEmpty())
-        limits += QStringLiteral(" : ") + FileNameWithoutExt(FileName);
+        // A name holding a line break keeps the caption on one line.
+        limits += QStringLiteral(" : ") + ValueOnOneLine(FileNameWithoutExt(FileName));
     const int year = Vehicle().GetYear(YearList);
     setWindowTitle(Format(QStringLiteral("Rigsmith %s for %d %s"), {VersionText, year, limits}));
 }

@@ -7,6 +7,7 @@
 
 #include "designer/LabelClicks.h"
 
+#include "model/DesignValues.h"
 #include "model/EnumTexts.h"
 #include "model/ErrorReport.h"
 #include "model/Global.h"
@@ -60,11 +61,6 @@ Extended CASpaces(double spaces)
     return std::max(static_cast<Extended>(spaces), 1.0L);
 }
 
-int MaxCAPoints(Extended spaces)
-{
-    return Round(spaces * 20);
-}
-
 bool IsEquipmentRowControl(const QWidget* control)
 {
     const QString prefix = control->objectName().section(QLatin1Char('_'), 0, 0);
@@ -111,7 +107,7 @@ void TfrmMain::AddObjectToCAList(const QString& Caption, int Tag, double Spaces,
         fireproof = V.EngineCA_FP;
     }
     const Extended spaces = CASpaces(Spaces);
-    const int maxPoints = MaxCAPoints(spaces);
+    const int maxPoints = MostComponentArmor(Spaces);
 
     auto* label = RowControl(scrCA, new QLabel(LabelText.isEmpty() ? Caption : LabelText),
                              Format(QStringLiteral("lblObjectCA_%d"), {Tag}), Tag, 0, CARowTop + 4);
@@ -144,7 +140,7 @@ void TfrmMain::AddObjectToCAList(const QString& Caption, int Tag, double Spaces,
 void TfrmMain::AddWeaponToCAList(const TWeaponType& Weapon, int Index)
 {
     const Extended spaces = CASpaces(Weapon.Space);
-    const int maxPoints = MaxCAPoints(spaces);
+    const int maxPoints = MostComponentArmor(Weapon.Space);
     const QString location = LocationToStr(Weapon.Location);
 
     auto* label = RowControl(scrCA, new QLabel(Weapon.Abbreviation), Format(QStringLiteral("lblWeaponCA_%d"), {Index}),

@@ -14,7 +14,10 @@
 #include "model/RuleTables.h"
 #include "model/Utils.h"
 #include "model/Vehicle.h"
+#include "model/VehicleFigures.h"
+#include "platform/Errors.h"
 #include "platform/Format.h"
+#include "platform/widgets/MessageDlg.h"
 #include "platform/widgets/WidgetUtils.h"
 
 #include <QCheckBox>
@@ -396,6 +399,19 @@ void TfrmMain::btnAddWeaponClick()
     weapon.Location = locFront;
     TVehicle& V = Vehicle();
     int index = 0;
+    // A weapon whose rules values the design's figures cannot take is not
+    // added: the design stays one that can be shown, saved and opened again.
+    TVehicle trial = V;
+    trial.AddWeapon(weapon, index);
+    try {
+        ComputeFigures(trial);
+    } catch (const EError& e) {
+        MessageDlg(Format(QStringLiteral("The weapon %s (%s) was not added: the design's figures cannot be computed "
+                                         "with it (%s)"),
+                          {weapon.Name, weapon.Abbreviation, e.Message()}),
+                   mtError, mbOK, 0);
+        return;
+    }
     const int serial = V.AddWeapon(weapon, index);
     QString first;
     AddWeaponToList(weapon, serial, first, locNotPlaced);

@@ -3,6 +3,7 @@
 #include "import/ClaimedFigures.h"
 #include "import/ImportTarget.h"
 #include "import/TextSearch.h"
+#include "model/DesignValues.h"
 #include "model/Global.h"
 #include "model/Lookups.h"
 #include "model/Vehicle.h"
@@ -189,9 +190,8 @@ void NoteCutCounts(TClaims& Claims, const QString& Key, const QString& Value)
     }
 }
 
-void ProcessItem(TVehicle& V, TImportTarget& Main, TClaims& Claims, const QString& Key, const QString& Value)
+void ApplyItem(TVehicle& V, TImportTarget& Main, TClaims& Claims, const QString& Key, const QString& Value)
 {
-    NoteCutCounts(Claims, Key, Value);
     if (Key == QLatin1String("* Name: "))
         V.Name = Value;
     else if (Key == QLatin1String("* Author: "))
@@ -243,6 +243,10 @@ void ProcessItem(TVehicle& V, TImportTarget& Main, TClaims& Claims, const QStrin
     else if (Key == QLatin1String("* Cargo: "))
         ReadClaim(Claims.Cargo, Claims, Key, Value);
 }
+
+// One item read into the design; its counts not taken whole and its values
+// beyond what the design holds are noted with their lines.
+void ProcessItem(TVehicle& V, TImportTarget& Main, TClaims& Claims, const QString& Key, const QString& Value);
 
 // One item of the result text: its key and its value with the continuation
 // lines.
@@ -306,6 +310,53 @@ struct TTrial {
     TTrialTarget Main{V};
     TClaims Claims;
 };
+
+bool AnyOutOfRange(TVehicle& V)
+{
+    bool Any = false;
+    ForEachDesignValue(V, [&Any](TDesignValue& Value) { Any = Any || !Value.InRange(); });
+    return Any;
+}
+
+// A value beyond what the design can hold (armor above 99 on a side, pod
+// armor above 40, more nitrous oxide than the engine takes) is built at the
+// bound of its control and shown with its line, as a count not taken whole
+// is: the design never holds what the window cannot show or a file hold.
+// The lines named are those that go beyond a range alone, read into the
+// design as it stood before the item.
+void KeepWithinRanges(TVehicle& V, const TVehicle& Before, TClaims& Claims, const QString& Key, const QString& Value)
+{
+    if (!AnyOutOfRange(V))
+        return;
+    ForEachDesignValue(V, [](TDesignValue& Value) { Value.Value = std::clamp(Value.Value, Value.Low, Value.High); });
+    QStringList Lines;
+    for (const QString& Line : LinesOf(Value)) {
+        TVehicle Alone = Before;
+        TTrialTarget AloneMain(Alone);
+        TClaims AloneClaims;
+        try {
+            ApplyItem(Alone, AloneMain, AloneClaims, Key, Line);
+        } catch (const EError&) {
+            continue;
+        }
+        if (AnyOutOfRange(Alone))
+            Lines << Key + Line.trimmed();
+    }
+    if (Lines.isEmpty())
+        Lines << Key + LinesOf(Value).first().trimmed();
+    for (const QString& Line : Lines)
+        if (!Claims.Cut.contains(Line))
+            Claims.Cut << Line;
+}
+
+void ProcessItem(TVehicle& V, TImportTarget& Main, TClaims& Claims, const QString& Key, const QString& Value)
+{
+    NoteCutCounts(Claims, Key, Value);
+    // A copy shares the design's lists until one of them changes.
+    const TVehicle Before = V;
+    ApplyItem(V, Main, Claims, Key, Value);
+    KeepWithinRanges(V, Before, Claims, Key, Value);
+}
 
 QString RefusalText(const QString& What)
 {

@@ -78,11 +78,14 @@ public:
     int EffectivePower() const;
 
     // The design file (VehicleFile.cpp). Save reports a failure and returns
-    // false, leaving any previous file whole. Load leaves Err empty on
+    // false, leaving any previous file whole; a design that Load would
+    // refuse (a value beyond its range, figures that cannot be computed, a
+    // file beyond LargestDesignFile) is not written. Load leaves Err empty on
     // success; on failure (a file that cannot be read, is larger than
-    // LargestDesignFile, holds more than MostDesignWeapons weapons or a
-    // damaged line, or a design whose figures cannot be computed) Err says
-    // why and the design is left as it was.
+    // LargestDesignFile, holds more than MostDesignWeapons weapons, a damaged
+    // line or a value beyond its range, or a design whose figures cannot be
+    // computed) Err says why and the design is left as it was. Accessory
+    // sections of no known accessory make one report and are left out.
     bool Save(const QString& FileName);
     void Load(const QString& FileName, QString& Err);
 

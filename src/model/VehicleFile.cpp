@@ -1,5 +1,6 @@
 #include "model/Vehicle.h"
 
+#include "model/DesignValues.h"
 #include "model/EnumTexts.h"
 #include "model/ErrorReport.h"
 #include "model/Global.h"
@@ -13,6 +14,7 @@
 #include "platform/ProfileFile.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -45,22 +47,51 @@ public:
 class TDesignReader
 {
 public:
-    // A number the design took from the file, by its place there.
-    struct TNumber {
-        QString Section;
-        QString Key;
-        int Value;
-    };
-
     TDesignReader(const TProfileFile& ini, TVehicle& v, QString& err) : Ini(ini), V(v), Err(err) {}
 
+    // False with the reason in Err when the file names a part the rules
+    // lack, or holds a value beyond its range (the first named with its
+    // line, the others counted).
     bool Read()
     {
-        return ReadBody() && ReadEngines() && ReadTires() && ReadRest();
+        if (!(ReadBody() && ReadEngines() && ReadTires() && ReadRest()))
+            return false;
+        ForEachDesignValue(V, [this](TDesignValue& v) {
+            if (!v.InRange())
+                FOutOfRange << TProblem{LineOf(v), v.OutOfRangeText()};
+        });
+        // The first in the file is named; one the file does not hold, last.
+        std::stable_sort(FOutOfRange.begin(), FOutOfRange.end(), [](const TProblem& a, const TProblem& b) {
+            return std::size_t(a.Line - 1) < std::size_t(b.Line - 1);
+        });
+        QStringList problems;
+        for (const TProblem& p : FOutOfRange)
+            problems << AtLine(p.Line, p.Text);
+        Err = FirstAndCountOutOfRange(problems);
+        return Err.isEmpty();
     }
 
-    // Every number other than 0 that was read, in reading order.
-    const QVector<TNumber>& Numbers() const { return FNumbers; }
+    // The accessory sections that name no accessory of the rules, as one
+    // report; empty when there are none. Loading goes on without them.
+    QString UnknownAccessories() const
+    {
+        if (FUnknownAccessories.isEmpty())
+            return QString();
+        constexpr qsizetype Named = 3;
+        QStringList lines{S("Nr not found")};
+        for (const TUnknownAccessory& a : FUnknownAccessories.mid(0, Named))
+            lines << AtLine(a.Line, Format(S("[%s] Nr=%d, Amount=%d"), {a.Section, a.Nr, a.Amount}));
+        if (const qsizetype more = FUnknownAccessories.size() - Named; more > 0)
+            lines << Format(S("%d more accessory sections name no accessory of the rules."), {int(more)});
+        lines << S("These accessories were left out.");
+        return lines.join(S("\r\n"));
+    }
+    // The place of the first unknown accessory, as the setter names it.
+    QString UnknownAccessoryPlace() const
+    {
+        const TUnknownAccessory& a = FUnknownAccessories.first();
+        return Format(S("Vehicle.SetEquipment(%d,%d)"), {a.Nr, a.Amount});
+    }
 
 private:
     QString Str(const char* section, const char* key, const QString& def) const
@@ -71,11 +102,18 @@ private:
     {
         return Ini.ReadString(section, S(key), def);
     }
+    // A whole number too long for the integers is as much beyond its range
+    // as one that fits them, and is refused, not read as the default.
     int Int(const QString& section, const char* key, int def = 0)
     {
         const int value = Ini.ReadInteger(section, S(key), def);
-        if (value != 0)
-            FNumbers.append(TNumber{section, S(key), value});
+        static const QRegularExpression Whole(S("^[+-]?[0-9]+$"));
+        const QString text = Ini.ReadString(section, S(key), QString()).trimmed();
+        int parsed = 0;
+        if (!TryStrToInt(text, parsed) && Whole.match(text).hasMatch())
+            FOutOfRange << TProblem{Ini.LineOf(section, S(key)),
+                                    Format(S("The value %s of [%s] %s is beyond the whole numbers"),
+                                           {BriefValue(text), section, S(key)})};
         return value;
     }
     int Int(const char* section, const char* key, int def = 0) { return Int(S(section), key, def); }
@@ -220,8 +258,15 @@ private:
                          {number, MostDesignWeapons});
             return false;
         }
+        if (!CountInRange("Weapon", number, MostDesignWeapons))
+            return true;
         for (int i = 0; i < number; ++i) {
             const QString section = Format(S("Weapon_%d"), {i});
+            if (!Ini.SectionExists(section)) {
+                Err = Format(S("The file holds %d weapons ([Weapon] Number, line %d), but no section [%s]"),
+                             {number, int(Ini.LineOf(S("Weapon"), S("Number"))), section});
+                return false;
+            }
             TWeaponType w;
             if (!Lookup(FindWeaponType, Str(section, "Name", QString()), w, "Weapon Abbreviation '%s' not found"))
                 return false;
@@ -271,14 +316,61 @@ private:
         return found;
     }
 
+    // An accessory number that the design's list lacks is gathered into one
+    // report, so that a file of thousands of them makes one box.
     void ReadAccessories()
     {
-        for (const int j : AccessorySections(Int("Accessories", "Number"))) {
+        const int number = Int("Accessories", "Number");
+        if (!CountInRange("Accessories", number, MostDesignAccessories()))
+            return;
+        for (const int j : AccessorySections(number)) {
             const QString section = Format(S("Accessories_%d"), {j});
             const QString info = Str(section, "Info", QString());
             const int amount = Int(section, "Amount");
-            V.SetEquipment(AccessoryNr(section), amount, info);
+            const int nr = AccessoryNr(section);
+            const bool known = std::any_of(V.Equipment.Items.cbegin(), V.Equipment.Items.cend(),
+                                           [nr](const TEquipmentType& e) { return e.Nr == nr; });
+            if (!known && amount != 0) {
+                FUnknownAccessories << TUnknownAccessory{section, nr, amount, Ini.LineOf(section, S("Nr"))};
+                continue;
+            }
+            V.SetEquipment(nr, amount, info);
+            if (amount != 0)
+                FAccessorySections.insert(nr, section);
         }
+    }
+
+    // Whether the section's count is in its range: a negative one would hide
+    // the file's sections, one beyond the range is no design's. The design
+    // file's table has the count too, as the design holds it; the one of the
+    // file is checked before its sections are read.
+    bool CountInRange(const char* section, int number, int most)
+    {
+        int counted = number;
+        const TDesignValue count{S(section), S("Number"), counted, 0, most};
+        if (count.InRange())
+            return true;
+        FOutOfRange << TProblem{Ini.LineOf(count.Section, count.Key), count.OutOfRangeText()};
+        return false;
+    }
+
+    // Where the file holds the design's value: its tires may stand in the
+    // older layout's section, its accessories in sections of other numbers.
+    qsizetype LineOf(const TDesignValue& v) const
+    {
+        if (const qsizetype line = Ini.LineOf(v.Section, v.Key); line != 0)
+            return line;
+        if (v.Section.startsWith(S("Tires")))
+            return Ini.LineOf(S("Tires"), v.Key + v.Section.mid(5));
+        for (const TEquipmentType& e : V.Equipment.Items)
+            if (&e.Amount == &v.Value)
+                return Ini.LineOf(FAccessorySections.value(e.Nr), v.Key);
+        return 0;
+    }
+
+    static QString AtLine(qsizetype line, const QString& text)
+    {
+        return line == 0 ? text : Format(S("Line %d: %s"), {int(line), text});
     }
 
     void ReadCrew()
@@ -314,37 +406,83 @@ private:
         return true;
     }
 
+    // A value beyond its range, where the file holds it (0: nowhere).
+    struct TProblem {
+        qsizetype Line;
+        QString Text;
+    };
+    struct TUnknownAccessory {
+        QString Section;
+        int Nr;
+        int Amount;
+        qsizetype Line;
+    };
+
     const TProfileFile& Ini;
     TVehicle& V;
     QString& Err;
-    QVector<TNumber> FNumbers;
+    QVector<TProblem> FOutOfRange;
+    QVector<TUnknownAccessory> FUnknownAccessories;
+    QHash<int, QString> FAccessorySections;
 };
 
-// Why the figures of a design just read cannot be computed, with the number
-// of the file that causes it when one alone does: the first of the largest
-// numbers without which the figures can be computed. Only a few are tried, so
-// that a file of many numbers costs a few readings more at the most.
-QString FiguresError(const TProfileFile& ini, const QVector<TDesignReader::TNumber>& numbers, const EError& error)
+// Why the figures of a design cannot be computed, naming what overflows
+// when one thing alone does: the first of its largest values without which
+// the figures can be computed, else the first kind of weapon without which
+// they can (its values in the rules are too large for the design). A count
+// is never blamed: without its items every figure changes. Only a few are
+// tried, so that a design of many values costs a few computations more at
+// the most.
+QString FiguresError(const TVehicle& design, const EError& error)
 {
-    QString text = S("The design's figures cannot be computed: ") + error.Message();
-    QVector<TDesignReader::TNumber> largest = numbers;
-    const auto magnitude = [](const TDesignReader::TNumber& n) { return qAbs(qint64(n.Value)); };
-    std::stable_sort(largest.begin(), largest.end(),
-                     [&](const auto& a, const auto& b) { return magnitude(a) > magnitude(b); });
-    constexpr qsizetype Tries = 3;
-    for (const TDesignReader::TNumber& n : largest.mid(0, Tries)) {
-        TProfileFile without = ini;
-        without.WriteInteger(n.Section, n.Key, 0);
-        TVehicle trial;
-        QString err;
+    const QString text = S("The design's figures cannot be computed: ") + error.Message();
+    const auto computes = [](TVehicle& trial) {
         try {
-            if (!TDesignReader(without, trial, err).Read())
-                continue;
             ComputeFigures(trial);
+            return true;
         } catch (const EError&) {
-            continue;
+            return false;
         }
-        return text + Format(S("\r\nThe value %d of [%s] %s is out of range"), {n.Value, n.Section, n.Key});
+    };
+    constexpr qsizetype Tries = 3;
+
+    struct TCandidate {
+        QString Section;
+        QString Key;
+        int Value;
+    };
+    QVector<TCandidate> largest;
+    TVehicle copy = design;
+    ForEachDesignValue(copy, [&](TDesignValue& v) {
+        if (v.Value != 0 && v.Key != S("Number"))
+            largest.append(TCandidate{v.Section, v.Key, v.Value});
+    });
+    std::stable_sort(largest.begin(), largest.end(),
+                     [](const TCandidate& a, const TCandidate& b) { return qAbs(a.Value) > qAbs(b.Value); });
+    for (const TCandidate& c : largest.mid(0, Tries)) {
+        TVehicle trial = design;
+        ForEachDesignValue(trial, [&](TDesignValue& v) {
+            if (v.Section == c.Section && v.Key == c.Key)
+                v.Value = 0;
+        });
+        if (computes(trial))
+            return text + Format(S("\r\nThe value %d of [%s] %s is out of range"), {c.Value, c.Section, c.Key});
+    }
+
+    QStringList tried;
+    for (int i = 0; i < design.WeaponCount() && tried.size() < Tries; ++i) {
+        const QString kind = design.Weapons.Items[i].Abbreviation;
+        if (tried.contains(kind))
+            continue;
+        tried << kind;
+        TVehicle trial = design;
+        for (int j = trial.WeaponCount() - 1; j >= 0; --j)
+            if (trial.Weapons.Items[j].Abbreviation == kind)
+                trial.DeleteWeapon(j);
+        if (computes(trial))
+            return text + Format(S("\r\nThe weapon '%s' of [Weapon_%d] makes them overflow: its values in the "
+                                   "rules are too large for the design"),
+                                 {kind, i});
     }
     return text;
 }
@@ -520,9 +658,39 @@ private:
 
 } // namespace
 
+namespace {
+
+// Why Load would refuse the design once saved, as far as the design shows
+// it; empty when it would open.
+QString WhyUnopenable(TVehicle& design)
+{
+    if (const QString outOfRange = DesignValuesOutOfRange(design); !outOfRange.isEmpty())
+        return outOfRange;
+    TVehicle trial = design;
+    try {
+        ComputeFigures(trial);
+    } catch (const EError& e) {
+        return FiguresError(design, e);
+    }
+    return QString();
+}
+
+QString NotSavedText(const QString& why)
+{
+    return S("The design was not saved, as its file would not open again:\r\n") + why;
+}
+
+} // namespace
+
 bool TVehicle::Save(const QString& FileName)
 {
     try {
+        // What Open would refuse is not written: the file that stands there
+        // stays as it was.
+        if (const QString why = WhyUnopenable(*this); !why.isEmpty()) {
+            ReportError(NotSavedText(why), S("Save"), 2);
+            return false;
+        }
         // A design file is written from scratch: nothing of an older file at
         // that place survives, and the older file stays whole until the new
         // one is complete.
@@ -540,6 +708,20 @@ bool TVehicle::Save(const QString& FileName)
         ini.WriteInteger(preview, S("MaxAcc"), GetAcceleration());
         ini.WriteInteger(preview, S("Range"), GetRange());
 
+        const QByteArray bytes = ini.ToBytes();
+        if (bytes.size() > LargestDesignFile) {
+            ReportError(NotSavedText(Format(S("It would hold %d bytes, more than the %d a design file may hold"),
+                                            {qint64(bytes.size()), LargestDesignFile})),
+                        S("Save"), 2);
+            return false;
+        }
+        // Open refuses a line holding a NUL, which only a text can bring.
+        if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0) {
+            ReportError(NotSavedText(Format(S("Line %d would hold a NUL character"),
+                                            {qint64(bytes.left(nul).count('\n') + 1)})),
+                        S("Save"), 2);
+            return false;
+        }
         QString error;
         if (ini.Save(&error))
             return true;
@@ -588,9 +770,12 @@ void TVehicle::Load(const QString& FileName, QString& Err)
             try {
                 ComputeFigures(loaded);
             } catch (const EError& e) {
-                Err = FiguresError(ini, reader.Numbers(), e);
+                Err = FiguresError(loaded, e);
                 return;
             }
+            // One report for the file, however many sections it concerns.
+            if (const QString unknown = reader.UnknownAccessories(); !unknown.isEmpty())
+                ReportError(unknown, reader.UnknownAccessoryPlace(), 2);
         }
         *this = loaded;
     } catch (const std::exception& e) {

@@ -356,6 +356,7 @@ TProfileFile::TProfileFile(const QString& fileName, const QStringList& sections)
             if (skipping || (current == nullptr && !sections.isEmpty()))
                 return;
             TEntry entry;
+            entry.LineNr = lineNumber;
             const qsizetype equals = line.indexOf(QLatin1Char('='));
             if (current == nullptr || equals < 0 || line.startsWith(QLatin1Char(';'))) {
                 entry.IsKey = false;
@@ -460,6 +461,12 @@ bool TProfileFile::SectionExists(const QString& section) const
 bool TProfileFile::ValueExists(const QString& section, const QString& key) const
 {
     return FindEntry(section, key) != nullptr;
+}
+
+qsizetype TProfileFile::LineOf(const QString& section, const QString& key) const
+{
+    const TEntry* entry = FindEntry(section, key);
+    return entry == nullptr ? 0 : entry->LineNr;
 }
 
 QString TProfileFile::ReadString(const QString& section, const QString& key, const QString& def) const

@@ -48,6 +48,9 @@ public:
     QStringList ReadSection(const QString& section) const;
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& key) const;
+    // The number of the line, counted from 1, on which the file as read gave
+    // the key's value; 0 when the key was not read from the file.
+    qsizetype LineOf(const QString& section, const QString& key) const;
 
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
     int ReadInteger(const QString& section, const QString& key, int def) const;
@@ -84,6 +87,8 @@ private:
         // null once the key is written to.
         QString Line;
         bool IsKey = true;
+        // Where the file as read held it; 0 for a key that a write added.
+        qsizetype LineNr = 0;
     };
     struct TSection {
         QString Name;

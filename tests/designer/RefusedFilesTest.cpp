@@ -42,18 +42,23 @@ protected:
         return path;
     }
 
-    static QString Refusal(const char* section, const char* key)
+    // The box of a design refused for the value 2147483647 of the key, beyond
+    // its range, naming the line where the file holds it.
+    QString Refusal(const char* section, const char* key, const char* range, const char* name = "Big.vx") const
     {
+        const TProfileFile design(Path(QStringLiteral("Designs/") + QLatin1String(name)));
         // The box shows the text's line breaks as lines.
-        return QStringLiteral("Error loading file Big.vx:\nThe design's figures cannot be computed: Arithmetic "
-                              "overflow\nThe value 2147483647 of [%1] %2 is out of range")
-            .arg(QLatin1String(section), QLatin1String(key));
+        return QStringLiteral(
+                   "Error loading file %1:\nLine %2: The value 2147483647 of [%3] %4 is beyond its range, %5")
+            .arg(QLatin1String(name))
+            .arg(design.LineOf(QLatin1String(section), QLatin1String(key)))
+            .arg(QLatin1String(section), QLatin1String(key), QLatin1String(range));
     }
 
     TModalAnswers User;
 };
 
-TEST_F(RefusedFilesTest, ADesignWhoseFiguresOverflowIsRefusedAndTheOpenDesignStaysWithItsFileName)
+TEST_F(RefusedFilesTest, ADesignWithAValueBeyondItsRangeIsRefusedAndTheOpenDesignStaysWithItsFileName)
 {
     const QString gadfly = Path(QStringLiteral("Designs/Gadfly.vx"));
     WriteSettings("[Options]\r\nDetailLoad=0\r\n");
@@ -63,15 +68,18 @@ TEST_F(RefusedFilesTest, ADesignWhoseFiguresOverflowIsRefusedAndTheOpenDesignSta
     const struct {
         const char* Section;
         const char* Key;
+        const char* Range;
     } cases[] = {
-        {"Armor", "Front"}, {"TiresFront", "Guards"}, {"PowerCellEngine", "ISC"}, {"Weapon_0", "CA"}, {"Crew_0", "CA"},
+        {"Armor", "Front", "0 to 99"},   {"TiresFront", "Guards", "0 to 10"}, {"PowerCellEngine", "ISC", "0 to 3"},
+        {"Weapon_0", "CA", "0 to 20"},   {"Crew_0", "CA", "0 to 40"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Key);
         User.Messages.clear();
         User.Files = {DesignWith(c.Section, c.Key, "2147483647")};
         window.acLoad->trigger();
-        EXPECT_EQ(User.Messages.join(QLatin1Char('|')).toStdString(), Refusal(c.Section, c.Key).toStdString());
+        EXPECT_EQ(User.Messages.join(QLatin1Char('|')).toStdString(),
+                  Refusal(c.Section, c.Key, c.Range).toStdString());
         EXPECT_EQ(FileName, gadfly);
         EXPECT_EQ(LastFiles[0], gadfly);
         EXPECT_TRUE(LastFiles[1].isEmpty());
@@ -99,20 +107,21 @@ TEST_F(RefusedFilesTest, AVeryLongBadValueIsCutInTheBox)
     EXPECT_TRUE(FileName.isEmpty());
 }
 
-// Two values that overflow each alone: neither is named as the one to blame,
-// and the trials that look for it leave the file as it was read.
-TEST_F(RefusedFilesTest, TwoValuesOutOfRangeNameNoKey)
+// Two values beyond their ranges: the first in the file is named, the other
+// counted, in one box.
+TEST_F(RefusedFilesTest, TwoValuesBeyondTheirRangesMakeOneBox)
 {
-    DesignWith("Armor", "Front", "2147483647");
+    DesignWith("Armor", "Back", "2147483647");
     TProfileFile design(Path(QStringLiteral("Designs/Big.vx")));
-    design.WriteString(QStringLiteral("Armor"), QStringLiteral("Back"), QStringLiteral("2147483647"));
+    design.WriteString(QStringLiteral("Armor"), QStringLiteral("Front"), QStringLiteral("2147483647"));
     ASSERT_TRUE(design.Save());
     WriteSettings("[Options]\r\nDetailLoad=0\r\n");
     TfrmMain& window = Start();
     User.Files = {design.FileName()};
     window.acLoad->trigger();
     EXPECT_EQ(User.Messages.join(QLatin1Char('|')).toStdString(),
-              "Error loading file Big.vx:\nThe design's figures cannot be computed: Arithmetic overflow");
+              (Refusal("Armor", "Front", "0 to 99") + QStringLiteral("\n1 more value is beyond its range as well."))
+                  .toStdString());
     EXPECT_TRUE(FileName.isEmpty());
 }
 
@@ -131,7 +140,8 @@ TEST_F(RefusedFilesTest, ARefusedStartDesignGivesTheMessageThenTheNewDesign)
         User.Messages.clear();
         WriteSettings(c.Settings);
         TfrmMain& window = Start(c.Arguments);
-        EXPECT_EQ(User.Messages.join(QLatin1Char('|')).toStdString(), Refusal("Armor", "Front").toStdString());
+        EXPECT_EQ(User.Messages.join(QLatin1Char('|')).toStdString(),
+                  Refusal("Armor", "Front", "0 to 99").toStdString());
         EXPECT_TRUE(FileName.isEmpty());
         EXPECT_TRUE(LastFiles[0].isEmpty());
         EXPECT_EQ(window.cbBodyType->currentText(), BodyTypes.Items[0].Name);
@@ -153,7 +163,8 @@ TEST_F(RefusedFilesTest, ARefusedOpponentFallsBackToTheDefaultOneAndIsNotRemembe
     const QString fallback = Path(QStringLiteral("Designs/VezeRidiv.vx"));
     WriteSettings("[Test]\r\nEnemy=" + big.toUtf8() + "\r\n");
     TfrmMain& window = Start();
-    EXPECT_EQ(User.Messages.join(QLatin1Char('|')).toStdString(), Refusal("Armor", "Front").toStdString());
+    EXPECT_EQ(User.Messages.join(QLatin1Char('|')).toStdString(),
+              Refusal("Armor", "Front", "0 to 99").toStdString());
     EXPECT_EQ(Enemy, fallback);
     TVehicle expected;
     QString err;
@@ -185,7 +196,7 @@ TEST_F(RefusedFilesTest, ARefusedOpponentChoiceKeepsTheOpponentLoadedBeforeAndIt
         QByteArray Value;
         QString Message;
     } cases[] = {
-        {"Armor", "Back", "2147483647", Refusal("Armor", "Back")},
+        {"Armor", "Back", "2147483647", {}},
         {"Body", "BodyType", "Hovercraft", QStringLiteral("Error loading file Big.vx:\nBody Type 'Hovercraft' not found")},
     };
     WriteSettings("[Options]\r\nDetailLoad=0\r\n[Test]\r\nAttackTarget=3\r\n");
@@ -201,7 +212,8 @@ TEST_F(RefusedFilesTest, ARefusedOpponentChoiceKeepsTheOpponentLoadedBeforeAndIt
         User.Messages.clear();
         User.Files = {DesignWith(c.Section, c.Key, c.Value)};
         QTest::mouseClick(window.btnLoadOpponent, Qt::LeftButton);
-        EXPECT_EQ(User.Messages.join(QLatin1Char('|')).toStdString(), c.Message.toStdString());
+        EXPECT_EQ(User.Messages.join(QLatin1Char('|')).toStdString(),
+                  (c.Message.isEmpty() ? Refusal(c.Section, c.Key, "0 to 99") : c.Message).toStdString());
         EXPECT_EQ(Enemy, gadfly);
         EXPECT_EQ(EnemyCar->Vehicle->Name, QStringLiteral("Gadfly"));
         EXPECT_EQ(window.btnLoadOpponent->statusTip(), QStringLiteral("Decide which opponent to load. Current: Gadfly"));
@@ -236,7 +248,7 @@ TEST_F(RefusedFilesTest, AnOpponentRefusedAtAResetFallsBackToTheDefaultOne)
 
     window.acTestReset->trigger();
     EXPECT_EQ(User.Messages.join(QLatin1Char('|')).toStdString(),
-              Refusal("Armor", "Front").replace(QStringLiteral("Big.vx"), QStringLiteral("Chosen.vx")).toStdString());
+              Refusal("Armor", "Front", "0 to 99", "Chosen.vx").toStdString());
     EXPECT_EQ(Enemy, fallback);
     EXPECT_EQ(EnemyCar->Vehicle->Name, QStringLiteral("Veze Ridiv"));
     User.Messages.clear();

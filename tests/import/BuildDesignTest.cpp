@@ -4,6 +4,7 @@
 #include "import/BuildDesign.h"
 #include "import/ImportResult.h"
 #include "model/Global.h"
+#include "model/DesignValues.h"
 #include "model/Vehicle.h"
 #include "platform/Errors.h"
 
@@ -334,9 +335,6 @@ TEST_F(BuildDesign, AResultThatCannotBeBuiltLeavesTheOpenDesign)
         {"* Name: Bad\n* Weapons: \nfront:  Machine Gun\nfront:  99999999999x Machine Gun",
          "Nothing was imported: '99999999999' is not a valid integer value in the result line \"front:  99999999999x "
          "Machine Gun\". The design that was open stays open."},
-        {"* Name: Bad\n* Armor: Plastic Armor: F2000000000\n* Weapons: \nfront:  Machine Gun",
-         "Nothing was imported: the design's figures cannot be computed (Arithmetic overflow) with the result line "
-         "\"* Armor: Plastic Armor: F2000000000\". The design that was open stays open."},
         {WeaponLines(MostDesignWeapons / 100 + 1),
          "Nothing was imported: the text holds more than 5000 weapons, the most an import adds. The design that was "
          "open stays open."},
@@ -358,32 +356,47 @@ TEST_F(BuildDesign, AResultThatCannotBeBuiltLeavesTheOpenDesign)
     }
 }
 
-// When the figures cannot be computed, the line blamed is the one whose
-// value overflows, whatever body, chassis and claims stand before it.
-TEST_F(BuildDesign, ARefusalNamesTheLineThatOverflows)
+// A value beyond what the design can hold is built at the bound of the
+// control that edits it and reported with its line, as a count not taken
+// whole is, whatever body stands before it: the window never shows a value
+// other than the design's.
+TEST_F(BuildDesign, AValueBeyondWhatTheDesignHoldsIsBuiltAtItsBoundAndReported)
 {
-    int Refused = 0;
-    for (const char* Body : {"Van", "Sedan", "Camper", "Subcompact"})
-        for (const char* Side : {"F", "L", "R", "B", "T", "U"}) {
-            const QString Armor = QStringLiteral("* Armor: Plastic Armor: ") + QLatin1String(Side) + QStringLiteral("100000000");
-            const QString Result = QStringLiteral("* Name: Big\n* Type: %1\n* Chassis: Heavy\n* Suspension: Light\n%2\n"
-                                                  "* Engine: Large Power Plant\n* Cost: 12500\n* Weapons: \nfront:  Machine Gun")
-                                       .arg(QLatin1String(Body), Armor);
+    const struct {
+        const char* Item;
+        const char* Reported;
+        int TVehicle::*Field;
+        int TArmor::*Side;
+        int Built;
+    } Cases[] = {
+        {"* Armor: Plastic Armor: F100000000", "* Armor: Plastic Armor: F100000000", nullptr, &TArmor::Front, 99},
+        {"* Armor: Plastic Armor: F20, U100", "* Armor: Plastic Armor: F20, U100", nullptr, &TArmor::Bottom, 99},
+        {"* Armor: Metal Armor: T2147483647", "* Armor: Metal Armor: T2147483647", nullptr, &TArmor::TopM, 99},
+        {"* Equipment: \nSpoiler\nTwo-Space EWP (41 pt)", "* Equipment: Two-Space EWP (41 pt)", nullptr, &TArmor::EWP,
+         40},
+        {"* Wheelguards: (front) (11pt)", "* Wheelguards: (front) (11pt)", &TVehicle::GuardsFront, nullptr, 10},
+        {"* Hubcaps: (rear) (500pt)", "* Hubcaps: (rear) (500pt)", &TVehicle::HubsRear, nullptr, 10},
+    };
+    for (const char* Body : {"Van", "Subcompact"})
+        for (const auto& Case : Cases) {
+            SCOPED_TRACE(Case.Item);
+            const QString Result =
+                QStringLiteral("* Name: Big\n* Type: %1\n* Chassis: Heavy\n%2\n* Weapons: \nfront:  Machine Gun")
+                    .arg(QLatin1String(Body), QLatin1String(Case.Item));
             THeadlessMain Main;
-            QString Message;
-            try {
-                AcceptImport(ResultLines(Result), Main);
-            } catch (const EError& e) {
-                Message = e.Message();
-            }
-            // Smaller bodies carry the armor within the figures' range.
-            if (Message.isEmpty())
-                continue;
-            ++Refused;
-            EXPECT_TRUE(Message.contains(QStringLiteral("with the result line \"") + Armor + QLatin1Char('"')))
-                << Result.toStdString() << "\n" << Message.toStdString();
+            const QString Report = AcceptImport(ResultLines(Result), Main);
+            EXPECT_EQ(Case.Field ? Main.Design.*Case.Field : Main.Design.Armor.*Case.Side, Case.Built);
+            EXPECT_TRUE(Report.split(QStringLiteral("\r\n")).contains(QStringLiteral("Count not taken whole: ")
+                                                                       + QLatin1String(Case.Reported)))
+                << Report.toStdString();
+            EXPECT_EQ(DesignValuesOutOfRange(Main.Design), QString());
         }
-    EXPECT_GT(Refused, 0);
+    // The engine's boosts beyond their spin.
+    THeadlessMain Main;
+    const QString Report = AcceptImport(ResultLines(QStringLiteral("* Engine: 300 cid Gas Engine with 4x N2O")), Main);
+    EXPECT_EQ(Main.Design.GasEngine.NO, 3);
+    EXPECT_TRUE(Report.contains(QStringLiteral("Count not taken whole: * Engine: 300 cid Gas Engine with 4x N2O")))
+        << Report.toStdString();
 }
 
 // A claimed figure that is no number in range is shown as not understood,

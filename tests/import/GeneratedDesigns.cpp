@@ -1,5 +1,6 @@
 #include "GeneratedDesigns.h"
 
+#include "model/DesignValues.h"
 #include "model/Global.h"
 #include "model/Vehicle.h"
 
@@ -63,7 +64,7 @@ void DrawFrame(TVehicle& V, TDraw& D)
     V.Rollcage = D.Chance(20);
     V.Axis = TWheelLayout(D.Chance(70) ? 0 : D.Between(1, 2));
     for (int* Guard : {&V.GuardsFront, &V.GuardsRear, &V.HubsFront, &V.HubsRear})
-        *Guard = D.Chance(25) ? D.Between(1, 12) : 0;
+        *Guard = D.Chance(25) ? D.Between(1, MostGuardPoints) : 0;
 }
 
 void DrawEngine(TVehicle& V, TDraw& D)
@@ -78,7 +79,7 @@ void DrawEngine(TVehicle& V, TDraw& D)
         P.PC = D.Chance(30);
         P.SC = D.Chance(30);
         P.EPC = D.Chance(30);
-        P.ISC = D.Chance(30) ? D.Between(1, 3) : 0;
+        P.ISC = D.Chance(30) ? D.Between(1, MostBoosts) : 0;
         if (D.Chance(30)) {
             V.EngineCA = D.Between(1, 6);
             V.EngineCA_FP = D.Chance(50);
@@ -92,7 +93,7 @@ void DrawEngine(TVehicle& V, TDraw& D)
         G.TC = D.Chance(25);
         G.VTC = D.Chance(25);
         G.SC = D.Chance(25);
-        G.NO = D.Chance(30) ? D.Between(1, 4) : 0;
+        G.NO = D.Chance(30) ? D.Between(1, MostBoosts) : 0;
         // Now and then no tank at all.
         if (D.Chance(90)) {
             V.GasTank = D.Row(GasTankTypes.Items, 1);
@@ -152,11 +153,11 @@ void DrawCrew(TVehicle& V, TDraw& D, bool WithHandGuns)
 
 void DrawAddOnsAndArmor(TVehicle& V, TDraw& D)
 {
-    V.Turret = D.Chance(50) ? 0 : V.Body.Nr >= 1 ? D.Between(tkZeroSpace, tkThreeSpacePopUp) : int(tkZeroSpace);
-    V.EWP = D.Chance(60) ? 0 : D.Between(ewpOneSpaceSide, ewpThreeSpaceTop);
+    V.Turret = D.Chance(50) ? 0 : D.Between(tkZeroSpace, MostTurretKind(V.Body.Nr));
+    V.EWP = D.Chance(60) ? 0 : D.Between(ewpOneSpaceSide, MostEWPKind(V.Body.Nr));
     V.EWPR = V.EWP != 0 && D.Chance(50);
     V.EWPFF = V.EWP == 0 || D.Chance(70);
-    V.RocketPlatform = D.Chance(70) ? 0 : D.Between(1, 3);
+    V.RocketPlatform = D.Chance(70) ? 0 : D.Between(1, MostRocketPlatformKind(V.Body.Nr));
     TArmor& A = V.Armor;
     A = TArmor();
     const int Kind = D.Below(3);

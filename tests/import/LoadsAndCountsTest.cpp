@@ -64,6 +64,8 @@ TEST_F(LoadsAndCounts, ACutCountIsReported)
          "Count not taken whole: * Engine: 300 cid Gas Engine  with 140x N2O, Gas Tank: Racing, 9 gal."},
         {"300 cid Gas Engine, Racing Tank with 4000 gallons",
          "Count not taken whole: * Engine: 300 cid Gas Engine, Gas Tank: Racing, 4000 gal."},
+        // More than an accessory's own most is a count over its limit too.
+        {"2 Spoilers", "Count not taken whole: * Equipment: 2x Spoiler"},
     };
     for (const auto& Case : Cases) {
         TImportResult Out;
@@ -75,7 +77,7 @@ TEST_F(LoadsAndCounts, ACutCountIsReported)
     }
     // Within what the import takes, nothing is reported.
     TImportResult Out;
-    ImportDescription(QStringLiteral("Gadfly by Uma\nSedan, Light Chassis, back: 3 FT, 2 Spoilers"), Out);
+    ImportDescription(QStringLiteral("Gadfly by Uma\nSedan, Light Chassis, back: 3 FT, Spoiler"), Out);
     THeadlessMain Main;
     EXPECT_FALSE(AcceptImport(Out.Result, Main).contains(QLatin1String("not taken whole")));
 }

@@ -167,7 +167,7 @@ void GasCompact(TVehicle& V)
     V.Crew[1].Seat = true;
     V.Crew[1].ImpactArmor = true;
     V.Turret = tkZeroSpace;
-    V.EWP = ewpThreeSpaceSide;
+    V.EWP = ewpTwoSpaceSide;
     V.Armor.FrontM = 3;
     V.Armor.Front = 10;
     V.Armor.Back = 8;
@@ -194,12 +194,14 @@ std::vector<TRoundTrip> RoundTripDesigns()
     Designs.push_back({"GasVan", GasVan});
     Designs.push_back({"PlantSedan", PlantSedan});
     Designs.push_back({"GasCompact", GasCompact});
-    // The compact with each turret kind, each pod kind, plain and for
-    // rockets, and each platform size.
+    // The compact's parts on a van, which offers every add-on kind, with
+    // each turret kind, each pod kind, plain and for rockets, and each
+    // platform size.
     for (int Kind = tkZeroSpace; Kind <= tkThreeSpacePopUp; ++Kind) {
         const int Pod = (Kind - 1) % ewpThreeSpaceTop + 1;
         Designs.push_back({"GasCompact with add-ons " + std::to_string(Kind), [Kind, Pod](TVehicle& V) {
                                GasCompact(V);
+                               V.Body = Named(FindBodyType, "Van");
                                V.Turret = Kind;
                                V.EWP = Pod;
                                V.EWPR = Kind % 2 == 0;

@@ -1,5 +1,6 @@
 #include "RulesFixture.h"
 #include "common/FileSizeLimit.h"
+#include "common/FileBytes.h"
 #include "common/RecordingErrorSink.h"
 
 #include "model/ErrorReport.h"
@@ -275,7 +276,9 @@ TEST_F(VehicleLoadTest, RecalculationIsHeldOffWhileTheFileIsRead)
     QString err;
     v.Load(Fixture("unknown_accessory.vx"), err);
     EXPECT_EQ(err, QString());
-    EXPECT_EQ(seen, QStringList{"An error occured in Vehicle.SetEquipment(99,1):\r\nNr not found (loading)"});
+    EXPECT_EQ(seen, QStringList{"An error occured in Vehicle.SetEquipment(99,1):\r\nNr not found\r\n"
+                                "Line 13: [Accessories_0] Nr=99, Amount=1\r\n"
+                                "These accessories were left out. (loading)"});
     EXPECT_FALSE(GUILoading);
     EXPECT_EQ(v.EquipmentAmount(6), 3);
     // Without crew sections the driver's seat is taken and the gunner's is not.
@@ -283,17 +286,29 @@ TEST_F(VehicleLoadTest, RecalculationIsHeldOffWhileTheFileIsRead)
     EXPECT_FALSE(v.Crew[1].Seat);
 }
 
-// The hostile file with its numbers brought down to where the figures of
-// the design can still be computed.
-QByteArray HostileFileWithinFigures()
+// The hostile file with its numbers brought within their ranges.
+QByteArray HostileFileWithinRanges()
 {
     QFile file(Fixture("hostile.vx"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    // The count of accessories stays: it costs no figure.
-    return file.readAll()
-        .replace("=2147483647", "=21474")
-        .replace("=-2147483648", "=-21474")
-        .replace("Number=21474", "Number=2147483647");
+    QByteArray bytes = file.readAll();
+    const std::pair<const char*, const char*> withinRanges[] = {
+        {"ISC=-2147483648", "ISC=3"},     {"TankSize=99999999999", "TankSize=99"},
+        {"NO=-7", "NO=0"},                {"Guards=2147483647", "Guards=10"},
+        {"Hubs=-1", "Hubs=0"},            {"Guards=-2147483648", "Guards=0"},
+        {"Front=2147483647", "Front=99"}, {"Back=-2147483648", "Back=0"},
+        {"Top=0xFFFFFFFF", "Top=0x63"},   {"Turret=99", "Turret=3"},
+        {"EWP=-3", "EWP=4"},              {"RocketPlatform=1000", "RocketPlatform=2"},
+        {"Number=-5", "Number=0"},        {"Number=2147483647", "Number=14"},
+        {"Nr=0\r\nAmount=2", "Nr=0\r\nAmount=1"},
+        {"Amount=-3", "Amount=5"},        {"Amount=2147483647", "Amount=3"},
+        {"[Accessories_2147483646]", "[Accessories_9]"},
+    };
+    for (const auto& [hostile, within] : withinRanges) {
+        EXPECT_TRUE(bytes.contains(hostile)) << hostile;
+        bytes.replace(hostile, within);
+    }
+    return bytes;
 }
 
 TEST_F(VehicleLoadTest, DamagedFileLoadsWithoutHarm)
@@ -303,7 +318,7 @@ TEST_F(VehicleLoadTest, DamagedFileLoadsWithoutHarm)
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(HostileFileWithinFigures());
+        file.write(HostileFileWithinRanges());
     }
     TVehicle v;
     QString err;
@@ -313,24 +328,21 @@ TEST_F(VehicleLoadTest, DamagedFileLoadsWithoutHarm)
     // Of a section or key given twice the first counts.
     EXPECT_EQ(v.Body.Name, QStringLiteral("Compact"));
     EXPECT_FALSE(v.Rollcage);
-    EXPECT_EQ(v.PowerCellEngine.ISC, -21474);
-    EXPECT_EQ(v.TankSize, 0); // beyond an integer: the default
-    EXPECT_EQ(v.GasEngine.NO, -7);
-    EXPECT_EQ(v.GuardsFront, 21474);
-    EXPECT_EQ(v.HubsFront, -1);
-    EXPECT_EQ(v.GuardsRear, -21474);
+    EXPECT_EQ(v.PowerCellEngine.ISC, 3);
+    EXPECT_EQ(v.TankSize, 99);
+    EXPECT_EQ(v.GuardsFront, 10);
     EXPECT_EQ(v.Axis, wl4Wheels); // bytes of no known layout
-    EXPECT_EQ(v.Armor.Front, 21474);
-    EXPECT_EQ(v.Armor.Back, -21474);
-    EXPECT_EQ(v.Armor.Top, -1);
-    EXPECT_EQ(v.Turret, 99);
-    EXPECT_EQ(v.EWP, -3);
-    EXPECT_EQ(v.WeaponCount(), 0); // a negative count
-    // A count of accessories far beyond the file reads the sections it has; a
+    EXPECT_EQ(v.Armor.Front, 99);
+    EXPECT_EQ(v.Armor.Top, 99); // hexadecimal
+    // The largest kinds a compact offers.
+    EXPECT_EQ(v.Turret, tkOneSpacePopUp);
+    EXPECT_EQ(v.EWP, ewpTwoSpaceTop);
+    EXPECT_EQ(v.WeaponCount(), 0);
+    // The count of accessories reads the sections the file has below it; a
     // number without a section changes no accessory.
-    EXPECT_EQ(v.EquipmentAmount(0), 2);
-    EXPECT_EQ(v.EquipmentAmount(6), -3);
-    EXPECT_EQ(v.EquipmentAmount(13), 21474);
+    EXPECT_EQ(v.EquipmentAmount(0), 1);
+    EXPECT_EQ(v.EquipmentAmount(6), 5);
+    EXPECT_EQ(v.EquipmentAmount(13), 3);
     EXPECT_EQ(v.EquipmentAmount(4), 1);
     EXPECT_TRUE(v.Crew[1].Seat);
     EXPECT_EQ(v.Crew[1].HandGun, QStringLiteral("Bazooka"));
@@ -339,21 +351,22 @@ TEST_F(VehicleLoadTest, DamagedFileLoadsWithoutHarm)
     EXPECT_TRUE(Errors.Texts().isEmpty());
 }
 
-TEST_F(VehicleLoadTest, ADesignWhoseFiguresOverflowIsRefusedAndTheDesignStaysAsItWas)
+TEST_F(VehicleLoadTest, AHostileFileIsRefusedNamingItsFirstValueBeyondItsRangeAndCountingTheOthers)
 {
     TVehicle v;
     QString err;
     v.Load(Fixture("handwritten.vx"), err);
     ASSERT_EQ(err, QString());
     const QString name = v.Name;
-    // Several numbers beyond reach: none alone is to blame.
     v.Load(Fixture("hostile.vx"), err);
-    EXPECT_EQ(err, QStringLiteral("The design's figures cannot be computed: Arithmetic overflow"));
+    EXPECT_EQ(err.toStdString(),
+              "Line 12: The value -2147483648 of [PowerCellEngine] ISC is beyond its range, 0 to 3\r\n"
+              "13 more values are beyond their ranges as well.");
     EXPECT_EQ(v.Name, name);
     EXPECT_TRUE(Errors.Texts().isEmpty());
 }
 
-TEST_F(VehicleLoadTest, AFigureThatOverflowsForOneNumberNamesItsKey)
+TEST_F(VehicleLoadTest, AValueBeyondItsRangeIsRefusedNamingItsLine)
 {
     const struct {
         const char* Section;
@@ -377,27 +390,14 @@ TEST_F(VehicleLoadTest, AFigureThatOverflowsForOneNumberNamesItsKey)
         TVehicle v;
         QString err;
         v.Load(path, err);
-        EXPECT_EQ(err.toStdString(), QStringLiteral("The design's figures cannot be computed: Arithmetic overflow\r\n"
-                                                    "The value 2147483647 of [%1] %2 is out of range")
-                                         .arg(QLatin1String(c.Section), QLatin1String(c.Key))
-                                         .toStdString());
+        EXPECT_EQ(err.toStdString(),
+                  QStringLiteral("Line 20: The value 2147483647 of [%1] %2 is beyond its range, 0 to 99")
+                      .arg(QLatin1String(c.Section), QLatin1String(c.Key))
+                      .toStdString());
     }
 }
 
 namespace {
-
-QByteArray FileBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // Every option of the design set to something other than a new design's.
 void SetEveryOption(TVehicle& v)
@@ -429,10 +429,10 @@ void SetEveryOption(TVehicle& v)
     v.Armor = TArmor{11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, true, true};
     v.Sloped = true;
     v.Turret = tkTwoSpacePopUp;
-    v.EWP = ewpThreeSpaceTop;
+    v.EWP = ewpTwoSpaceTop;
     v.EWPFF = false;
     v.EWPR = true;
-    v.RocketPlatform = 3;
+    v.RocketPlatform = 2;
     const TLocation places[] = {locFront, locLeft, locRight, locBack, locTurret, locEWP, locRocketPlatform};
     const char* weapons[] = {"MG", "RR", "L", "HR", "MD", "SS", "HR"};
     for (int i = 0; i < 7; ++i) {

@@ -273,6 +273,27 @@ TEST_F(ProfileFileTest, TheFirstLineHoldingANulIsCountedWhateverTheLineEnds)
         EXPECT_EQ(Load(c.Bytes).FirstLineWithNul(), c.Line) << c.Bytes.toHex().toStdString();
 }
 
+// A key's line is where the file as read gave its value, the first of a key
+// given twice, counted over comments, blank lines and every kind of line
+// end; a key the file lacks or a write added has none.
+TEST_F(ProfileFileTest, AKeysLineIsWhereTheFileGaveItsValue)
+{
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        QByteArray bytes = "; comment|[S]||K=1|k=2|[T]|  L = 3  |[s]|M=4|";
+        bytes.replace('|', end);
+        TProfileFile file = Load(bytes);
+        SCOPED_TRACE(QByteArray(end).toHex().toStdString());
+        EXPECT_EQ(file.LineOf(QStringLiteral("S"), QStringLiteral("K")), 4);
+        EXPECT_EQ(file.LineOf(QStringLiteral("T"), QStringLiteral("L")), 7);
+        EXPECT_EQ(file.LineOf(QStringLiteral("S"), QStringLiteral("M")), 0);
+        EXPECT_EQ(file.LineOf(QStringLiteral("U"), QStringLiteral("K")), 0);
+        file.WriteString(QStringLiteral("T"), QStringLiteral("L"), QStringLiteral("5"));
+        file.WriteString(QStringLiteral("T"), QStringLiteral("N"), QStringLiteral("6"));
+        EXPECT_EQ(file.LineOf(QStringLiteral("T"), QStringLiteral("L")), 7);
+        EXPECT_EQ(file.LineOf(QStringLiteral("T"), QStringLiteral("N")), 0);
+    }
+}
+
 TEST_F(ProfileFileTest, MissingFileReadsAsEmpty)
 {
     const TProfileFile ini(PathOf(QStringLiteral("absent.ini")));

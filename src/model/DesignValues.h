@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TVehicle;
+
+// The ranges of the window's spins, which are built with them.
+constexpr int MostArmorPoints = 99;
+constexpr int MostPodArmorPoints = 40;
+constexpr int MostTankSize = 99;
+// Nitrous oxide tanks, improved supercharger capacitors.
+constexpr int MostBoosts = 3;
+// Wheelguards and wheelhubs.
+constexpr int MostGuardPoints = 10;
+
+// One whole number of a design, where a design file holds it and the range
+// it may hold: the range of the window's control that edits it (a count,
+// the range the window takes). The design file's reader and writer and the
+// import's second stage all ask ForEachDesignValue, so that the program
+// opens whatever it saves, and no file or import gives the design a value
+// that its control would show otherwise.
+struct TDesignValue {
+    QString Section;
+    QString Key;
+    // The design's value; a count is a copy, which changes nothing.
+    int& Value;
+    int Low;
+    int High;
+
+    bool InRange() const { return Value >= Low && Value <= High; }
+    // "The value 120 of [Armor] Front is beyond its range, 0 to 99"
+    QString OutOfRangeText() const;
+};
+
+// Visits every whole number of the design that a design file holds, in the
+// order the file holds them: a numbered section ("Weapon_%d", "Crew_%d")
+// once for each weapon or seat, an accessory section for each fitted
+// accessory in list order. A range that depends on the design (component
+// armor by the object's spaces, an accessory's amount by its kind) is taken
+// when its value is visited, after the values before it.
+void ForEachDesignValue(TVehicle& V, const std::function<void(TDesignValue&)>& Visit);
+
+// The largest turret, pod and rocket platform kind a body of that number
+// offers: the larger kinds need the larger bodies.
+int MostTurretKind(int BodyNr);
+int MostEWPKind(int BodyNr);
+int MostRocketPlatformKind(int BodyNr);
+
+// The most accessory sections a design file may hold: each accessory of the
+// rules once.
+int MostDesignAccessories();
+
+// The most component armor points an object of that many spaces takes;
+// below one space counts as one.
+int MostComponentArmor(double Spaces);
+
+// The first of the problems and how many more there are, as one text;
+// empty when there are none.
+QString FirstAndCountOutOfRange(const QStringList& Problems);
+
+// The first value of the design beyond its range, and how many more are,
+// as one text; empty when every value is in range.
+QString DesignValuesOutOfRange(TVehicle& V);
