@@ -171,6 +171,7 @@ bool TfrmMain::Init()
         RunStep("SetUpGUI", [this] { SetUpGUI(); });
         PendingDelete = nullptr;
         LastArmorLeft = edArmorLeft->value();
+        LastMetalArmorLeft = edArmorMLeft->value();
         // No design stops the program from starting: one that fails in any
         // way is reported, and the window goes on with the new design.
         const auto openAtStart = [this](const QString& name, bool asOpponent) {
