@@ -3,6 +3,8 @@
 
 #include "designer/DesignBrowser.h"
 #include "designer/MainWindow.h"
+
+#include "designer/CompactScreen.h"
 #include "designer/ImportForm.h"
 #include "designer/PageControl.h"
 #include "designer/StoredForms.h"
@@ -107,6 +109,7 @@ TfrmMain::TfrmMain(TProgramPaths paths) : FPaths(std::move(paths))
     ConnectDialogs();
     ConnectFileCommands();
     ConnectTestHandlers();
+    new TCompactScreen(this);
 }
 
 TfrmMain::~TfrmMain()

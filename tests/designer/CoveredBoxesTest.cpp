@@ -162,9 +162,21 @@ protected:
 
 TEST_F(CoveredBoxesTest, TabReachesOnlyControlsThePlayerSeesInEveryLayoutTargetAndPage)
 {
+    W->edTextDescription->SetText(QStringLiteral("A fast car"));
+    // What every text box of the window holds: the walk writes nothing.
+    const auto texts = [this] {
+        QStringList held;
+        for (const QLineEdit* line : W->findChildren<QLineEdit*>())
+            held << line->text();
+        for (const QPlainTextEdit* memo : W->findChildren<QPlainTextEdit*>())
+            held << memo->toPlainText();
+        return held;
+    };
     for (const TViewState& state : EveryViewState()) {
         Show(state);
+        const QStringList before = texts();
         const QList<QWidget*> reached = TabWalk();
+        EXPECT_EQ(texts(), before) << Describe(state);
         EXPECT_FALSE(reached.isEmpty()) << Describe(state);
         for (const QWidget* control : reached)
             EXPECT_TRUE(SeenOnScreen(control)) << NameOf(control).toStdString() << " in " << Describe(state);

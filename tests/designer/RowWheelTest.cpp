@@ -1,5 +1,5 @@
 #include "DesignerWindow.h"
-#include "TurnWheel.h"
+#include "common/TurnWheel.h"
 
 #include "designer/RowScrollBox.h"
 #include "model/Global.h"
