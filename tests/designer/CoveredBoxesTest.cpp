@@ -92,10 +92,7 @@ protected:
     void SetUp() override
     {
         DesignerWindowTest::SetUp();
-        W = &Start();
-        W->show();
-        W->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+        W = &StartShown();
     }
 
     void Show(const TViewState& state)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -54,6 +55,16 @@ protected:
         FWindow = std::make_unique<TfrmMain>(TProgramPaths{Path(QStringLiteral("rigsmith")), arguments});
         EXPECT_TRUE(FWindow->Init()) << Errors.Texts().join(QLatin1Char('\n')).toStdString();
         return *FWindow;
+    }
+
+    // Builds the window and shows it active, as the player finds it.
+    TfrmMain& StartShown()
+    {
+        TfrmMain& window = Start();
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        return window;
     }
 
     // Closes the window without the quit question, which writes the settings.

@@ -1,7 +1,7 @@
 #include "DesignerWindow.h"
 #include "ModalAnswers.h"
 
-#include "common/TurnWheel.h"
+#include "common/ControlInput.h"
 #include "designer/AboutForm.h"
 #include "designer/DataUsedForm.h"
 #include "designer/DesignLimits.h"
@@ -52,15 +52,6 @@ bool IsTextBox(const QWidget* widget)
         || qobject_cast<const QTextEdit*>(widget);
 }
 
-QString TextOf(const QWidget* box)
-{
-    if (const auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
-        return plain->toPlainText();
-    return qobject_cast<const QTextEdit*>(box)->toPlainText();
-}
-
 // Every control of the kind in every window of the program that is open.
 template <typename TKeep>
 QList<QWidget*> EveryControl(TKeep keep)
@@ -87,14 +78,6 @@ QString NameOf(const QWidget* control)
 bool StepsByWheel(const QWidget* control)
 {
     return qobject_cast<const QComboBox*>(control) || qobject_cast<const QAbstractSpinBox*>(control);
-}
-
-// What the control shows: a list's entry or a spin's value.
-QString Shown(const QWidget* control)
-{
-    if (const auto* list = qobject_cast<const QComboBox*>(control))
-        return list->currentText();
-    return qobject_cast<const QAbstractSpinBox*>(control)->text();
 }
 
 // Brings the pages that hold the control to the front.
@@ -125,10 +108,7 @@ protected:
     void SetUp() override
     {
         DesignerWindowTest::SetUp();
-        W = &Start();
-        W->show();
-        W->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+        W = &StartShown();
     }
 
     void TearDown() override
@@ -174,17 +154,9 @@ protected:
             control->setFocus(Qt::TabFocusReason);
             if (!control->hasFocus())
                 continue;
-            int notches = 0;
-            if (auto* list = qobject_cast<QComboBox*>(control)) {
-                if (list->count() < 2)
-                    continue;
-                notches = list->currentIndex() + 1 < list->count() ? -1 : 1;
-            } else {
-                auto* spin = qobject_cast<QSpinBox*>(control);
-                if (spin == nullptr || spin->minimum() == spin->maximum())
-                    continue;
-                notches = spin->value() < spin->maximum() ? 1 : -1;
-            }
+            const int notches = NotchesToStep(control);
+            if (notches == 0)
+                continue;
             TurnWheel(control, notches);
             EXPECT_NE(Shown(control), shown);
             ++stepped;

@@ -1,5 +1,5 @@
 #include "DesignerWindow.h"
-#include "common/TurnWheel.h"
+#include "common/ControlInput.h"
 
 #include "designer/RowScrollBox.h"
 #include "model/Global.h"
@@ -79,14 +79,6 @@ protected:
         return names;
     }
 
-    // What the control shows: a list's entry or a spin's value.
-    static QString Shown(QWidget* control)
-    {
-        if (auto* list = qobject_cast<QComboBox*>(control))
-            return list->currentText();
-        return qobject_cast<QAbstractSpinBox*>(control)->text();
-    }
-
     // Turns the wheel over the control's centre, which the window shows
     // there. The wheel reaches the control itself: the text part of a spin
     // passes it on.
@@ -144,16 +136,9 @@ TEST_F(RowWheelTest, TheWheelStepsARowControlThatHasTheFocus)
             SCOPED_TRACE(name.toStdString());
             auto* control = row.Box->widget()->findChild<QWidget*>(name);
             ASSERT_NE(control, nullptr);
-            int notches = 0;
-            if (auto* list = qobject_cast<QComboBox*>(control)) {
-                // A notch down goes to the next entry.
-                if (list->count() < 2)
-                    continue;
-                notches = list->currentIndex() + 1 < list->count() ? -1 : 1;
-            } else {
-                auto* spin = qobject_cast<QSpinBox*>(control);
-                notches = spin->value() < spin->maximum() ? 1 : -1;
-            }
+            const int notches = NotchesToStep(control);
+            if (notches == 0)
+                continue;
             row.Box->ensureWidgetVisible(control, 0, 0);
             control->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();

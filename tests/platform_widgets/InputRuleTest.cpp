@@ -1,6 +1,6 @@
 #include "platform/widgets/Application.h"
 
-#include "common/TurnWheel.h"
+#include "common/ControlInput.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,16 +19,6 @@
 #include <functional>
 
 namespace {
-
-// The text of a one-line or a multi-line box.
-QString TextOf(const QWidget* box)
-{
-    if (const auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
-        return plain->toPlainText();
-    return qobject_cast<const QTextEdit*>(box)->toPlainText();
-}
 
 // Where the box takes the mouse: a multi-line box in its text area.
 QWidget* MouseArea(QWidget* box)
@@ -123,13 +113,6 @@ struct TWheelPage {
     QWidget Plain;
     QSpinBox* PlainSpin = new QSpinBox;
 };
-
-QString Shown(QWidget* control)
-{
-    if (auto* list = qobject_cast<QComboBox*>(control))
-        return list->currentText();
-    return qobject_cast<QAbstractSpinBox*>(control)->text();
-}
 
 // A list or spin takes the wheel only while it has the focus; without it,
 // the wheel scrolls the nearest scrolling parent and the control takes
