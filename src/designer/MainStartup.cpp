@@ -1,10 +1,9 @@
 // Start-up and shutdown of the main window: what lives as long as the
 // program, built in a fixed order and released in a fixed order.
 
+#include "designer/CompactScreen.h"
 #include "designer/DesignBrowser.h"
 #include "designer/MainWindow.h"
-
-#include "designer/CompactScreen.h"
 #include "designer/ImportForm.h"
 #include "designer/PageControl.h"
 #include "designer/StoredForms.h"

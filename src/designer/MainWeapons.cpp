@@ -90,10 +90,14 @@ bool IsWeaponRow(const TVehicle& V, int tag)
 
 const QStringList ComputerEntries = {QStringLiteral("-"), QStringLiteral("SWC"), QStringLiteral("HRSWC")};
 
+// The widths the rows were laid out with for a font of 8 points.
+constexpr int LocationListWidth = 50;
+constexpr int ComputerListWidth = 65;
+
 // The widths of a weapon row's location and computer lists: each shows the
 // longest entry it may hold in the rows' font, and is never narrower than
-// the rows were first drawn for. The same for every row, so that the
-// columns line up also when a list gains a place later.
+// the rows were laid out with. The same for every row, so that the columns
+// line up also when a list gains a place later.
 struct TRowListWidths {
     int Location = 0;
     int Computer = 0;
@@ -117,7 +121,7 @@ TRowListWidths RowListWidths(const QFont& font)
         QStringList places;
         for (int location = locFront; location <= locRocketPlatform; ++location)
             places << LocationToStr(static_cast<TLocation>(location));
-        widths = {ListWidth(font, places, 50), ListWidth(font, ComputerEntries, 65)};
+        widths = {ListWidth(font, places, LocationListWidth), ListWidth(font, ComputerEntries, ComputerListWidth)};
         measured = font.key();
     }
     return widths;
@@ -374,8 +378,8 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
 
     // Wider lists move the columns after them to the right.
     const TRowListWidths widths = RowListWidths(content->font());
-    const int locationWider = widths.Location - 50;
-    const int wider = locationWider + widths.Computer - 65;
+    const int locationWider = widths.Location - LocationListWidth;
+    const int wider = locationWider + widths.Computer - ComputerListWidth;
     QComboBox* where = list("cbWeaponPosition", 53, widths.Location, Places(AvailableLocations(Weapon), Location),
                             "Select the weapon location");
     where->setCurrentIndex(Location == locNotPlaced ? 0 : where->findText(LocationToStr(Location)));

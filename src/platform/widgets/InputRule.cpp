@@ -2,9 +2,9 @@
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -54,7 +54,8 @@ void ScrollParents(const QWidget* control, const QWheelEvent& wheel)
 
 bool TakeWheel(QObject* receiver, QEvent* event)
 {
-    if (!receiver->isWidgetType())
+    // While a drop-down is open, Qt gives the wheel to it alone.
+    if (!receiver->isWidgetType() || QApplication::activePopupWidget() != nullptr)
         return false;
     QWidget* control = SteppedByWheel(static_cast<QWidget*>(receiver));
     if (control == nullptr || control->hasFocus())
@@ -81,7 +82,7 @@ QWidget* TextBoxOf(QObject* receiver)
 
 bool HoldsText(QClipboard::Mode mode)
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+    const QMimeData* data = QApplication::clipboard()->mimeData(mode);
     return data != nullptr && data->hasText() && !data->text().isEmpty();
 }
 
