@@ -49,11 +49,12 @@ TEST_F(CompactScreenTest, EveryFormOpenedInTheCompactLayoutFitsAScreenOf600Lines
     window.show();
     TfrmAbout about;
     TfrmDataUsed dataUsed;
+    TfrmTitle title;
     TfrmDesign options(&window);
     TfrmConfig limits(&window);
     TMessageForm message(QStringLiteral("Are you sure you want to quit?"), mtConfirmation, mbYes | mbNo, -1, -1);
-    for (QWidget* form : std::initializer_list<QWidget*>{frmLoad, frmImport, frmPrint, &about, &dataUsed, &options,
-                                                         &limits, &message})
+    for (QWidget* form : std::initializer_list<QWidget*>{frmLoad, frmImport, frmPrint, &about, &dataUsed, &title,
+                                                         &options, &limits, &message})
         ExpectFitsTheCompactScreen(form);
 }
 
