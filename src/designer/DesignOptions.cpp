@@ -119,16 +119,18 @@ TfrmDesign::TfrmDesign(QWidget* parent) : TSettingsDialog(parent)
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(info);
-    layout->addWidget(gbGeneralUI);
-    layout->addWidget(gbPrinter);
-    layout->addWidget(gbDebug);
-    layout->addWidget(gbTesting);
+    // The groups stand in two columns, so that the dialog fits the compact
+    // layout's screen of 600 lines.
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(info, 0, 0, 1, 2);
+    layout->addWidget(gbGeneralUI, 1, 0, 3, 1);
+    layout->addWidget(gbPrinter, 1, 1);
+    layout->addWidget(gbDebug, 2, 1);
+    layout->addWidget(gbTesting, 3, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons, 4, 0, 1, 2);
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmDesign::btnOKClick);
     connect(btnPrinterRead, &QPushButton::clicked, this, &TfrmDesign::btnPrinterReadClick);

@@ -233,34 +233,29 @@ void TfrmMain::edArmorChange()
 {
     if (ArmorLoading)
         return;
-    try {
-        // Pod armor holds at most 10 points; setting the spin runs this
-        // handler again with the capped value.
-        if (edArmorEWP->value() > 10)
-            edArmorEWP->setValue(10);
-        TArmor armor;
-        armor.Front = edArmorFront->value();
-        armor.Left = edArmorLeft->value();
-        armor.Right = edArmorRight->value();
-        armor.Back = edArmorRear->value();
-        armor.Top = edArmorTop->value();
-        armor.Bottom = edArmorBottom->value();
-        armor.EWP = edArmorEWP->value();
-        armor.FrontM = edArmorMFront->value();
-        armor.LeftM = edArmorMLeft->value();
-        armor.RightM = edArmorMRight->value();
-        armor.BackM = edArmorMRear->value();
-        armor.TopM = edArmorMTop->value();
-        armor.BottomM = edArmorMBottom->value();
-        armor.FP = chkArmorFP->isChecked();
-        armor.LR = chkArmorLR->isChecked();
-        TVehicle& V = Vehicle();
-        V.Sloped = chkArmorSloped->isChecked();
-        V.Armor = armor;
-    } catch (const std::exception&) {
-        // The armor block is written whole or not at all; the next change
-        // writes it again.
-    }
+    // Pod armor holds at most 10 points; setting the spin runs this
+    // handler again with the capped value.
+    if (edArmorEWP->value() > 10)
+        edArmorEWP->setValue(10);
+    TArmor armor;
+    armor.Front = edArmorFront->value();
+    armor.Left = edArmorLeft->value();
+    armor.Right = edArmorRight->value();
+    armor.Back = edArmorRear->value();
+    armor.Top = edArmorTop->value();
+    armor.Bottom = edArmorBottom->value();
+    armor.EWP = edArmorEWP->value();
+    armor.FrontM = edArmorMFront->value();
+    armor.LeftM = edArmorMLeft->value();
+    armor.RightM = edArmorMRight->value();
+    armor.BackM = edArmorMRear->value();
+    armor.TopM = edArmorMTop->value();
+    armor.BottomM = edArmorMBottom->value();
+    armor.FP = chkArmorFP->isChecked();
+    armor.LR = chkArmorLR->isChecked();
+    TVehicle& V = Vehicle();
+    V.Sloped = chkArmorSloped->isChecked();
+    V.Armor = armor;
     RecalcVehicle(true);
 }
 

@@ -1,6 +1,7 @@
 // Start-up and shutdown of the main window: what lives as long as the
 // program, built in a fixed order and released in a fixed order.
 
+#include "designer/CompactScreen.h"
 #include "designer/DesignBrowser.h"
 #include "designer/MainWindow.h"
 #include "designer/ImportForm.h"
@@ -107,6 +108,7 @@ TfrmMain::TfrmMain(TProgramPaths paths) : FPaths(std::move(paths))
     ConnectDialogs();
     ConnectFileCommands();
     ConnectTestHandlers();
+    new TCompactScreen(this);
 }
 
 TfrmMain::~TfrmMain()
@@ -171,6 +173,7 @@ bool TfrmMain::Init()
         RunStep("SetUpGUI", [this] { SetUpGUI(); });
         PendingDelete = nullptr;
         LastArmorLeft = edArmorLeft->value();
+        LastMetalArmorLeft = edArmorMLeft->value();
         // No design stops the program from starting: one that fails in any
         // way is reported, and the window goes on with the new design.
         const auto openAtStart = [this](const QString& name, bool asOpponent) {

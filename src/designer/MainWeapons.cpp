@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
@@ -34,6 +35,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
 
 namespace {
 
@@ -83,6 +88,45 @@ QStringList Places(const QString& available, TLocation location)
 bool IsWeaponRow(const TVehicle& V, int tag)
 {
     return tag >= 0 && tag < V.WeaponCount();
+}
+
+const QStringList ComputerEntries = {QStringLiteral("-"), QStringLiteral("SWC"), QStringLiteral("HRSWC")};
+
+// The widths the rows were laid out with for a font of 8 points.
+constexpr int LocationListWidth = 50;
+constexpr int ComputerListWidth = 65;
+
+// The widths of a weapon row's location and computer lists: each shows the
+// longest entry it may hold in the rows' font, and is never narrower than
+// the rows were laid out with. The same for every row, so that the columns
+// line up also when a list gains a place later.
+struct TRowListWidths {
+    int Location = 0;
+    int Computer = 0;
+};
+
+int ListWidth(const QFont& font, const QStringList& entries, int least)
+{
+    QComboBox probe;
+    probe.setFont(font);
+    probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    probe.addItems(entries);
+    return std::max(least, probe.sizeHint().width());
+}
+
+TRowListWidths RowListWidths(const QFont& font)
+{
+    // Kept by the font's key: a font outlives no application.
+    static QString measured;
+    static TRowListWidths widths;
+    if (widths.Location == 0 || font.key() != measured) {
+        QStringList places;
+        for (int location = locFront; location <= locRocketPlatform; ++location)
+            places << LocationToStr(static_cast<TLocation>(location));
+        widths = {ListWidth(font, places, LocationListWidth), ListWidth(font, ComputerEntries, ComputerListWidth)};
+        measured = font.key();
+    }
+    return widths;
 }
 
 } // namespace
@@ -334,7 +378,11 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
     place(label, "lblWeapon", 0, 4);
     ConnectLabelClick(label, [this, label] { lblNewWeaponNameClick(label); });
 
-    QComboBox* where = list("cbWeaponPosition", 53, 50, Places(AvailableLocations(Weapon), Location),
+    // Wider lists move the columns after them to the right.
+    const TRowListWidths widths = RowListWidths(content->font());
+    const int locationWider = widths.Location - LocationListWidth;
+    const int wider = locationWider + widths.Computer - ComputerListWidth;
+    QComboBox* where = list("cbWeaponPosition", 53, widths.Location, Places(AvailableLocations(Weapon), Location),
                             "Select the weapon location");
     where->setCurrentIndex(Location == locNotPlaced ? 0 : where->findText(LocationToStr(Location)));
     connect(where, &QComboBox::activated, this, ShowingErrors([this, where](int) { cbWeaponLocationChange(where); }));
@@ -350,35 +398,37 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
     remove->setFixedSize(16, 16);
     remove->setAutoRaise(true);
     SetControlHint(remove, QStringLiteral("Remove this weapon from the vehicle"));
-    place(remove, "cbWeaponDelete", 104, 2);
+    place(remove, "cbWeaponDelete", 104 + locationWider, 2);
     connect(remove, &QToolButton::clicked, this, ShowingErrors([this, remove] { btnDeleteWeaponClick(remove); }));
 
     if (Weapon.Class <= wcFlamethrowers) {
-        QComboBox* computer = list("cbWeaponSWC", 123, 65,
-                                   {QStringLiteral("-"), QStringLiteral("SWC"), QStringLiteral("HRSWC")},
+        QComboBox* computer = list("cbWeaponSWC", 123 + locationWider, widths.Computer, ComputerEntries,
                                    "Optionally select a (High-Res?) Single Weapon Computer for this weapon");
         computer->setCurrentIndex(Weapon.SWC ? 1 : Weapon.HRSWC ? 2 : 0);
         connect(computer, &QComboBox::activated, this, ShowingErrors([this, computer](int) { cbWeaponSWC(computer); }));
     }
     if (Weapon.Class != wcLasers && Weapon.Class != wcDischargers && Weapon.Shots > 1 && Weapon.CPS != 0) {
-        check("chkWeaponExtraAmmo", QStringLiteral("Extra Ammo"), 190,
+        check("chkWeaponExtraAmmo", QStringLiteral("Extra Ammo"), 190 + wider,
               QStringLiteral("Add an extra ammo magazine to the ") + Weapon.Name, &TfrmMain::chkWeaponExtraAmmo,
               Weapon.ExtraAmmo);
     }
     const QString ammo = AmmoList(Weapon);
     if (!ammo.isEmpty() && ammo != QStringLiteral("Normal") + LineBreak) {
-        QComboBox* choice = list("cbWeaponAmmo", 270, 225, Entries(ammo), "Select ammo to use");
+        QComboBox* choice = list("cbWeaponAmmo", 270 + wider, 225, Entries(ammo), "Select ammo to use");
+        // The last column gives way where a narrow box cannot hold a whole
+        // row: its drop-down still shows the entries whole.
+        choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         const int index = AmmoIndex(Weapon.Ammo, ammo);
         choice->setCurrentIndex(index < 0 ? 0 : index);
         connect(choice, &QComboBox::activated, this,
             ShowingErrors([this, choice](int) { cbWeaponAmmoChange(choice); }));
     }
     if (Weapon.Class == wcLasers) {
-        check("chkWeaponIR", QStringLiteral("IR"), 190,
+        check("chkWeaponIR", QStringLiteral("IR"), 190 + wider,
               QStringLiteral("IR lasers can fire through smoke and paint, though not optimally"),
               &TfrmMain::chkWeaponLaserIR, Weapon.LaserIR);
         if (Weapon.Abbreviation != QLatin1String("TL")) {
-            check("chkWeaponPulse", QStringLiteral("Pulse"), 226,
+            check("chkWeaponPulse", QStringLiteral("Pulse"), 226 + wider,
                   QStringLiteral("Pule lasers cause more damage, and cost quite a bit more"),
                   &TfrmMain::chkWeaponLaserPulse, Weapon.LaserPulse);
         }
@@ -614,6 +664,7 @@ void TfrmMain::CheckWeaponLoad()
 
 void TfrmMain::RefreshWeaponWhere()
 {
+    const TAddOnChange change(*this);
     const QList<QWidget*> controls = WeaponRows.Controls();
     // Each row's label, the first of its row, looked up once for all rows.
     QHash<int, const QLabel*> labels;
@@ -632,13 +683,37 @@ void TfrmMain::RefreshWeaponWhere()
         const int record = label ? FindWeaponTypeIndex(LabelAbbreviation(label)) : -1;
         if (record < 0)
             continue;
-        const int selected = list->currentIndex();
+        // The entries move when a place comes or goes; the weapon keeps its
+        // place by name.
+        const QString place = list->currentText();
         list->clear();
         list->addItems(Entries(AvailableLocations(WeaponTypes.Items[record])));
-        list->setCurrentIndex(selected != -1 && selected < list->count() ? selected : 0);
+        const int kept = list->findText(place, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        list->setCurrentIndex(kept >= 0 ? kept : 0);
+        const TLocation before = IsWeaponRow(V, Tag(list)) ? V.Weapons.Items[Tag(list)].Location : locNotPlaced;
         // The weapon takes the selected place as the list's own handler
         // would put it; the one recalculation below serves every row.
         WriteWeaponRowList(V, list, PlaceWeapon);
+        if (IsWeaponRow(V, Tag(list)) && V.Weapons.Items[Tag(list)].Location != before)
+            MovedWeapons << Format(QStringLiteral("%2d: %s from %s to %s"),
+                                   {Tag(list), LabelAbbreviation(label), LocationToStr(before),
+                                    LocationToStr(V.Weapons.Items[Tag(list)].Location)});
     }
     RecalcVehicle(true);
+}
+
+TfrmMain::TAddOnChange::TAddOnChange(TfrmMain& window) : FWindow(window)
+{
+    ++FWindow.AddOnChanges;
+}
+
+TfrmMain::TAddOnChange::~TAddOnChange()
+{
+    if (--FWindow.AddOnChanges > 0 || FWindow.MovedWeapons.isEmpty())
+        return;
+    const QStringList moved = std::exchange(FWindow.MovedWeapons, {});
+    // Not while an error of the change is on its way to its box.
+    if (std::uncaught_exceptions() == 0)
+        MessageDlg(QStringLiteral("The add-on change moved these weapons:\r\n") + moved.join(LineBreak),
+                   mtInformation, mbOK, 0);
 }

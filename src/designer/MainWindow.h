@@ -433,7 +433,9 @@ public:
     QString AmmoList(const TWeaponType& Weapon) const;
     static int AmmoIndex(const QString& Ammo, const QString& List);
     void CheckWeaponLoad();
-    // Every row's location list again, after an add-on change.
+    // Every row's location list again, after an add-on change: a weapon
+    // keeps its place while the list still offers it, else it takes the
+    // first entry; the player is told of the weapons moved (TAddOnChange).
     void RefreshWeaponWhere();
     // Releases every weapon row and a delete button still waiting.
     void ReleaseWeaponRows();
@@ -475,6 +477,23 @@ public:
     // releases it; no longer one of WeaponRows.
     QPointer<QWidget> PendingDelete;
     TRunTimeRows WeaponRows;
+    // An add-on change, which may run the other add-on handlers in turn: the
+    // weapons that any of them moves are told in one message when the
+    // outermost change ends.
+    class TAddOnChange
+    {
+    public:
+        explicit TAddOnChange(TfrmMain& window);
+        ~TAddOnChange();
+        TAddOnChange(const TAddOnChange&) = delete;
+        TAddOnChange& operator=(const TAddOnChange&) = delete;
+
+    private:
+        TfrmMain& FWindow;
+    };
+    int AddOnChanges = 0;
+    // One line per weapon moved in the running add-on change.
+    QStringList MovedWeapons;
 
     // The test map's controls and commands (MainTestFiring.cpp) and the
     // statistics page (MainStatistics.cpp).

@@ -3,6 +3,11 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+TOneLineMemo::TOneLineMemo(QWidget* parent) : TPiecedMemo(parent)
+{
+    setTabChangesFocus(true);
+}
+
 void TOneLineMemo::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -14,8 +19,6 @@ void TOneLineMemo::keyPressEvent(QKeyEvent* event)
 
 void TOneLineMemo::insertFromMimeData(const QMimeData* source)
 {
-    if (!source->hasText())
-        return;
     QString text = source->text();
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     for (QChar& c : text) {

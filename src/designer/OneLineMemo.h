@@ -3,13 +3,14 @@
 #include "platform/widgets/PiecedMemo.h"
 
 // A memo whose text stays on one line, as the design file keeps the
-// description: Enter is ignored and pasted line breaks become blanks.
+// description: Enter is ignored, Tab moves on to the next control and pasted
+// line breaks become blanks.
 class TOneLineMemo : public TPiecedMemo
 {
     Q_OBJECT
 
 public:
-    using TPiecedMemo::TPiecedMemo;
+    explicit TOneLineMemo(QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -92,10 +92,7 @@ protected:
     void SetUp() override
     {
         DesignerWindowTest::SetUp();
-        W = &Start();
-        W->show();
-        W->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+        W = &StartShown();
     }
 
     void Show(const TViewState& state)
@@ -162,9 +159,21 @@ protected:
 
 TEST_F(CoveredBoxesTest, TabReachesOnlyControlsThePlayerSeesInEveryLayoutTargetAndPage)
 {
+    W->edTextDescription->SetText(QStringLiteral("A fast car"));
+    // What every text box of the window holds: the walk writes nothing.
+    const auto texts = [this] {
+        QStringList held;
+        for (const QLineEdit* line : W->findChildren<QLineEdit*>())
+            held << line->text();
+        for (const QPlainTextEdit* memo : W->findChildren<QPlainTextEdit*>())
+            held << memo->toPlainText();
+        return held;
+    };
     for (const TViewState& state : EveryViewState()) {
         Show(state);
+        const QStringList before = texts();
         const QList<QWidget*> reached = TabWalk();
+        EXPECT_EQ(texts(), before) << Describe(state);
         EXPECT_FALSE(reached.isEmpty()) << Describe(state);
         for (const QWidget* control : reached)
             EXPECT_TRUE(SeenOnScreen(control)) << NameOf(control).toStdString() << " in " << Describe(state);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -51,12 +52,19 @@ protected:
     // Builds the window as the program does; the test fails when it cannot start.
     TfrmMain& Start(const QStringList& arguments = {})
     {
-        // The window's own state begins as at program start, whatever an
-        // earlier window of this test program left in it.
-        LastMetalArmorLeft = 0;
         FWindow = std::make_unique<TfrmMain>(TProgramPaths{Path(QStringLiteral("rigsmith")), arguments});
         EXPECT_TRUE(FWindow->Init()) << Errors.Texts().join(QLatin1Char('\n')).toStdString();
         return *FWindow;
+    }
+
+    // Builds the window and shows it active, as the player finds it.
+    TfrmMain& StartShown()
+    {
+        TfrmMain& window = Start();
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        return window;
     }
 
     // Closes the window without the quit question, which writes the settings.

@@ -1,4 +1,5 @@
 #include "DesignerWindow.h"
+#include "common/ControlInput.h"
 
 #include "designer/RowScrollBox.h"
 #include "model/Global.h"
@@ -78,26 +79,15 @@ protected:
         return names;
     }
 
-    // What the control shows: a list's entry or a spin's value.
-    static QString Shown(QWidget* control)
-    {
-        if (auto* list = qobject_cast<QComboBox*>(control))
-            return list->currentText();
-        return qobject_cast<QAbstractSpinBox*>(control)->text();
-    }
-
-    // Turns the wheel by notches over the control's centre, which the
-    // window shows there. The wheel reaches the control itself: the text
-    // part of a spin passes it on.
-    void TurnWheel(QWidget* control, int notches)
+    // Turns the wheel over the control's centre, which the window shows
+    // there. The wheel reaches the control itself: the text part of a spin
+    // passes it on.
+    void TurnWheelOver(QWidget* control, int notches)
     {
         const QPoint centre = control->rect().center();
         QWidget* under = W->childAt(control->mapTo(W, centre));
         ASSERT_TRUE(under == control || control->isAncestorOf(under)) << control->objectName().toStdString();
-        QWheelEvent wheel(centre, control->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(control, &wheel);
-        QApplication::processEvents();
+        TurnWheel(control, notches);
     }
 
     int Cost() const
@@ -122,9 +112,6 @@ TEST_F(RowWheelTest, TheWheelOverAnUnfocusedRowControlScrollsItsBoxAndChangesNot
             SCOPED_TRACE(name.toStdString());
             auto* control = row.Box->widget()->findChild<QWidget*>(name);
             ASSERT_NE(control, nullptr);
-            // A wheel turned over a control would give it the focus first
-            // if its focus policy took the wheel.
-            EXPECT_NE(control->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus);
             W->setFocus();
             row.Box->ensureWidgetVisible(control, 0, 0);
             QApplication::processEvents();
@@ -132,7 +119,7 @@ TEST_F(RowWheelTest, TheWheelOverAnUnfocusedRowControlScrollsItsBoxAndChangesNot
             const QString shown = Shown(control);
             const int cost = Cost();
             // Down the box, or up where it has scrolled to its end.
-            TurnWheel(control, scrolled < scroll->maximum() ? -1 : 1);
+            TurnWheelOver(control, scrolled < scroll->maximum() ? -1 : 1);
             EXPECT_EQ(Shown(control), shown);
             EXPECT_EQ(Cost(), cost);
             EXPECT_NE(scroll->value(), scrolled);
@@ -149,23 +136,16 @@ TEST_F(RowWheelTest, TheWheelStepsARowControlThatHasTheFocus)
             SCOPED_TRACE(name.toStdString());
             auto* control = row.Box->widget()->findChild<QWidget*>(name);
             ASSERT_NE(control, nullptr);
-            int notches = 0;
-            if (auto* list = qobject_cast<QComboBox*>(control)) {
-                // A notch down goes to the next entry.
-                if (list->count() < 2)
-                    continue;
-                notches = list->currentIndex() + 1 < list->count() ? -1 : 1;
-            } else {
-                auto* spin = qobject_cast<QSpinBox*>(control);
-                notches = spin->value() < spin->maximum() ? 1 : -1;
-            }
+            const int notches = NotchesToStep(control);
+            if (notches == 0)
+                continue;
             row.Box->ensureWidgetVisible(control, 0, 0);
             control->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
             ASSERT_TRUE(control->hasFocus());
             const int scrolled = row.Box->verticalScrollBar()->value();
             const QString shown = Shown(control);
-            TurnWheel(control, notches);
+            TurnWheelOver(control, notches);
             EXPECT_NE(Shown(control), shown);
             EXPECT_EQ(row.Box->verticalScrollBar()->value(), scrolled);
         }

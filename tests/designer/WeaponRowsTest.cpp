@@ -1,4 +1,5 @@
 #include "DesignerWindow.h"
+#include "ModalAnswers.h"
 
 #include "model/EnumTexts.h"
 #include "model/Global.h"
@@ -19,6 +20,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -387,7 +390,7 @@ TEST_F(WeaponRowsTest, AWeaponWithoutAPlaceGetsAnEmptyListAndSitsInFront)
     EXPECT_EQ(W->Vehicle().Weapons.Items[0].Location, locFront);
 }
 
-TEST_F(WeaponRowsTest, ATopPodRefillsTheLocationsAndKeepsTheSelectedIndex)
+TEST_F(WeaponRowsTest, ATopPodRefillsTheLocationsAndTheWeaponKeepsItsPlace)
 {
     StartWith();
     Choose(W->cbBodyType, QStringLiteral("Van"));
@@ -397,11 +400,109 @@ TEST_F(WeaponRowsTest, ATopPodRefillsTheLocationsAndKeepsTheSelectedIndex)
     Choose(Row<QComboBox>("cbWeaponPosition", 0), QStringLiteral("turret"));
     EXPECT_EQ(V.Weapons.Items[0].Location, locTurret);
     V.EWP = ewpOneSpaceTop;
+    TModalAnswers answers;
     W->RefreshWeaponWhere();
     auto* where = Row<QComboBox>("cbWeaponPosition", 0);
     EXPECT_EQ(Items(where), QStringList({"front", "back", "left", "right", "EWP", "turret"}));
-    EXPECT_EQ(where->currentText(), QStringLiteral("EWP"));
-    EXPECT_EQ(V.Weapons.Items[0].Location, locEWP);
+    EXPECT_EQ(where->currentText(), QStringLiteral("turret"));
+    EXPECT_EQ(V.Weapons.Items[0].Location, locTurret);
+    EXPECT_EQ(answers.Messages, QStringList());
+}
+
+// The player's own add-on choices: a weapon whose place goes takes the first
+// place its list offers, and one message names each weapon moved.
+TEST_F(WeaponRowsTest, AWeaponWhosePlaceGoesTakesTheFirstOneAndThePlayerIsTold)
+{
+    StartWith();
+    Choose(W->cbBodyType, QStringLiteral("Van"));
+    Choose(W->cbAddOnTurret, QStringLiteral("One-space"));
+    AddWeapon(QStringLiteral("Machine Gun (MG)"));
+    AddWeapon(QStringLiteral("Rocket Launcher (RL)"));
+    AddWeapon(QStringLiteral("Machine Gun (MG)"));
+    Choose(Row<QComboBox>("cbWeaponPosition", 0), QStringLiteral("turret"));
+    Choose(Row<QComboBox>("cbWeaponPosition", 1), QStringLiteral("turret"));
+    Choose(Row<QComboBox>("cbWeaponPosition", 2), QStringLiteral("back"));
+    TModalAnswers answers;
+    Choose(W->cbAddOnEWP, QStringLiteral("One-Space Top"));
+    const TVehicle& V = W->Vehicle();
+    EXPECT_EQ(V.Turret, 0);
+    EXPECT_EQ(V.Weapons.Items[0].Location, locFront);
+    EXPECT_EQ(V.Weapons.Items[1].Location, locFront);
+    EXPECT_EQ(V.Weapons.Items[2].Location, locBack);
+    EXPECT_EQ(Row<QComboBox>("cbWeaponPosition", 0)->currentText(), QStringLiteral("front"));
+    EXPECT_EQ(answers.Messages.join(QLatin1Char('|')).toStdString(), "The add-on change moved these weapons:\n"
+                                                                     " 0: MG from turret to front\n"
+                                                                     " 1: RL from turret to front");
+}
+
+// Every step between turret, side pods, rocket pods, top pod and rocket
+// platform, each weapon first put in the last place its list offers: a
+// weapon keeps its place while the new list offers it, else it takes the
+// list's first place, and the message of the step names exactly those.
+TEST_F(WeaponRowsTest, EveryAddOnStepKeepsEachWeaponsPlaceWhileItIsOffered)
+{
+    StartWith();
+    Choose(W->cbBodyType, QStringLiteral("Van"));
+    for (const char* weapon : {"Machine Gun (MG)", "Rocket Launcher (RL)", "Light Rocket (LtR)", "Heavy Rocket (HR)",
+                               "Machine Gun (MG)"})
+        AddWeapon(QLatin1String(weapon));
+    // One choice of the player each: a list and its entry, or the rocket
+    // pods' box when the list is null.
+    struct TStep {
+        QComboBox* List;
+        const char* Entry;
+        bool RocketPods;
+    };
+    const TStep steps[] = {
+        {W->cbAddOnTurret, "One-space", false},    {W->cbAddOnEWP, "One-Space Side", false},
+        {nullptr, nullptr, true},                  {W->cbAddOnTurret, "None", true},
+        {W->cbAddOnEWP, "One-Space Top", true},    {nullptr, nullptr, false},
+        {W->cbRocketPlatform, "One-Space", false}, {W->cbAddOnEWP, "One-Space Side", false},
+        {nullptr, nullptr, true},                  {W->cbAddOnTurret, "One-space", true},
+        {W->cbAddOnEWP, "One-Space Top", true},    {W->cbAddOnTurret, "One-space", true},
+        {W->cbRocketPlatform, "One-Space", true},  {W->cbAddOnEWP, "None", true},
+    };
+    TVehicle& V = W->Vehicle();
+    TModalAnswers answers;
+    for (const TStep& step : steps) {
+        for (int row = 0; row < V.WeaponCount(); ++row) {
+            auto* where = Row<QComboBox>("cbWeaponPosition", row);
+            if (where->count() > 0)
+                Choose(where, where->itemText(where->count() - 1));
+        }
+        QStringList placesBefore;
+        for (const TWeaponType& weapon : V.Weapons.Items)
+            placesBefore << LocationToStr(weapon.Location);
+        answers.Messages.clear();
+        if (step.List) {
+            SCOPED_TRACE(step.Entry);
+            Choose(step.List, QLatin1String(step.Entry));
+        } else {
+            W->chkAddOnEWPRocket->setChecked(step.RocketPods);
+        }
+        SCOPED_TRACE(step.List ? step.Entry : step.RocketPods ? "rocket pods" : "no rocket pods");
+        QStringList moved;
+        for (int row = 0; row < V.WeaponCount(); ++row) {
+            SCOPED_TRACE(row);
+            const QStringList offered = Items(Row<QComboBox>("cbWeaponPosition", row));
+            const QString now = LocationToStr(V.Weapons.Items[row].Location);
+            if (offered.contains(placesBefore[row])) {
+                EXPECT_EQ(now, placesBefore[row]);
+            } else if (!offered.isEmpty()) {
+                EXPECT_EQ(now, offered.first());
+            }
+            EXPECT_EQ(Row<QComboBox>("cbWeaponPosition", row)->currentText(), offered.isEmpty() ? QString() : now);
+            if (now != placesBefore[row])
+                moved << QStringLiteral("%1: %2 from %3 to %4")
+                             .arg(row, 2)
+                             .arg(V.Weapons.Items[row].Abbreviation, placesBefore[row], now);
+        }
+        // The box shows each line break as one.
+        const QString told = moved.isEmpty()
+            ? QString()
+            : QStringLiteral("The add-on change moved these weapons:\n") + moved.join(QLatin1Char('\n'));
+        EXPECT_EQ(answers.Messages.join(QLatin1Char('|')).toStdString(), told.toStdString());
+    }
 }
 
 TEST_F(WeaponRowsTest, ThePlacementMessageShowsUnderTheRows)
@@ -586,9 +687,11 @@ TEST_F(WeaponRowsTest, TheRowBoxesFitTheirRowsSoNoArrowHidesAndNoScrollBarShowsW
     }
 }
 
-// The columns of a weapon row: each control at the place and of the width
-// its row gives it, whatever its entries, so that none reaches into the next.
-TEST_F(WeaponRowsTest, ARowsControlsKeepTheirColumnsWhateverTheirEntries)
+// The columns of the weapon rows: the same place and width in every row, a
+// control never reaching into the next, and the location and computer lists
+// wide enough for every entry they may ever hold in the rows' font, so that
+// a closed list shows its choice whole.
+TEST_F(WeaponRowsTest, ARowsControlsKeepTheirColumnsAndShowEveryEntryWhole)
 {
     StartWith();
     W->show();
@@ -596,23 +699,39 @@ TEST_F(WeaponRowsTest, ARowsControlsKeepTheirColumnsWhateverTheirEntries)
     // entry a location list offers.
     W->FileLoad(Path(QStringLiteral("Designs/Thunderwagon.vx")), false);
     QApplication::processEvents();
+    QStringList places;
+    for (TLocation place : {locFront, locLeft, locRight, locBack, locTurret, locEWP, locRocketPlatform})
+        places << LocationToStr(place);
+    const struct {
+        const char* Prefix;
+        QStringList Entries;
+    } columns[] = {{"cbWeaponPosition", places}, {"cbWeaponDelete", {}}, {"cbWeaponSWC", {"-", "SWC", "HRSWC"}}};
+    const auto shownWidth = [](const QComboBox* list) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = false;
+        return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    };
     int rockets = 0;
     for (int row = 0; row < W->Vehicle().WeaponCount(); ++row) {
         SCOPED_TRACE(row);
         auto* where = Row<QComboBox>("cbWeaponPosition", row);
         ASSERT_NE(where, nullptr);
         rockets += where->currentText() == QLatin1String("rocket platform");
-        const struct {
-            const char* Prefix;
-            int Left;
-            int Width;
-        } columns[] = {{"cbWeaponPosition", 53, 50}, {"cbWeaponDelete", 104, 16}, {"cbWeaponSWC", 123, 65}};
+        int right = Row("lblWeapon", row)->x() + 53;
         for (const auto& column : columns) {
             SCOPED_TRACE(column.Prefix);
             QWidget* control = Row(column.Prefix, row);
             ASSERT_NE(control, nullptr);
-            EXPECT_EQ(control->x(), column.Left);
-            EXPECT_EQ(control->width(), column.Width);
+            QWidget* first = Row(column.Prefix, 0);
+            EXPECT_EQ(control->x(), first->x());
+            EXPECT_EQ(control->width(), first->width());
+            EXPECT_GE(control->x(), right);
+            right = control->geometry().right() + 1;
+            if (auto* list = qobject_cast<QComboBox*>(control)) {
+                for (const QString& entry : column.Entries)
+                    EXPECT_LE(list->fontMetrics().horizontalAdvance(entry), shownWidth(list)) << entry.toStdString();
+            }
         }
     }
     EXPECT_GT(rockets, 0);

@@ -56,7 +56,7 @@ TEST(FindControlByPrefix, EmptyContainerGivesNone)
     EXPECT_EQ(FindControlByPrefix(&container, QString(), 0), nullptr);
 }
 
-TEST(ScrollMemo, PutsCaretAtEitherEndAndScrollsThere)
+TEST(ScrollMemo, PutsCaretAtTheEndAndScrollsThere)
 {
     QPlainTextEdit memo;
     QStringList lines;
@@ -72,10 +72,6 @@ TEST(ScrollMemo, PutsCaretAtEitherEndAndScrollsThere)
     EXPECT_EQ(memo.textCursor().position(), memo.document()->characterCount() - 1);
     EXPECT_TRUE(memo.viewport()->rect().contains(memo.cursorRect()));
     EXPECT_GT(bar->value(), 0);
-
-    ScrollMemoToTop(&memo);
-    EXPECT_EQ(memo.textCursor().position(), 0);
-    EXPECT_EQ(bar->value(), 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/widgets/Application.h"
 
+#include "platform/widgets/InputRule.h"
+
 #include <csignal>
 
 void FailWritesPastFileSizeLimit()
@@ -21,6 +23,8 @@ TApplication::TApplication(int& argc, char** argv, TErrorShower showError)
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
+    if (InputRuleTakes(receiver, event))
+        return true;
     // The net under the handlers of events that no ShowingErrors guards;
     // such an error may have skipped clean-ups of Qt's on its way here, and
     // the event it was raised in is over either way.

@@ -10,7 +10,8 @@
 // an event let through ends that event, not the program: its text goes to the
 // shower given at construction (the standard error box) and the message loop
 // goes on with the next event. A handler that wants to handle an error itself
-// catches it before.
+// catches it before. Every event meets the input rule of the controls first
+// (InputRule.h).
 class TApplication : public QApplication
 {
 public:

@@ -93,6 +93,10 @@ void TLongLineEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     // A context menu and another window take the focus for a while only;
     // the edit keeps its whole text and selection for the user's return.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
-        SetWholeText(WholeText());
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    // Setting a text clears the edit's undo history, so a text that its start
+    // holds whole is left as it is.
+    if (ShownStart(text()).size() < text().size())
+        SetWholeText(text());
 }

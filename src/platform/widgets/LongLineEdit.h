@@ -16,7 +16,9 @@ class QMouseEvent;
 // shows the start of its text, it holds only that start (ShownStart) and
 // keeps the whole text aside; a key, a click, a context menu, an input
 // method or a drop first gives it the whole text, so that the user edits and
-// copies the text whole. Losing the focus, it holds the start again.
+// copies the text whole. Losing the focus, it holds the start again; Qt
+// clears an edit's undo history when its text is set, so this costs the
+// history only of a text longer than its start, never of one it shows whole.
 class TLongLineEdit : public QLineEdit
 {
     Q_OBJECT

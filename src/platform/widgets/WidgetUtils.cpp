@@ -26,11 +26,6 @@ bool HoldsRunLongerThanALine(const QString& text)
     return false;
 }
 
-void ScrollMemoTo(QPlainTextEdit* memo, QTextCursor::MoveOperation where)
-{
-    memo->ensureCursorVisible();
-    memo->moveCursor(where);
-}
 } // namespace
 
 void SetControlHint(QWidget* control, const QString& hint)
@@ -77,14 +72,10 @@ void DeleteWidgets(const QList<QWidget*>& widgets)
     qDeleteAll(widgets);
 }
 
-void ScrollMemoToTop(QPlainTextEdit* memo)
-{
-    ScrollMemoTo(memo, QTextCursor::Start);
-}
-
 void ScrollMemoToEnd(QPlainTextEdit* memo)
 {
-    ScrollMemoTo(memo, QTextCursor::End);
+    memo->ensureCursorVisible();
+    memo->moveCursor(QTextCursor::End);
 }
 
 QString ShownStart(const QString& text)

@@ -31,9 +31,8 @@ QWidget* FindControlByPrefix(const QList<QWidget*>& controls, const QString& pre
 // delivered first, in one pass over the queue.
 void DeleteWidgets(const QList<QWidget*>& widgets);
 
-// Scroll the caret into view, then put it at the start of the text / after
-// its last character, which brings that end of the memo into view.
-void ScrollMemoToTop(QPlainTextEdit* memo);
+// Scrolls the caret into view, then puts it after the text's last character,
+// which brings the end of the memo into view.
 void ScrollMemoToEnd(QPlainTextEdit* memo);
 
 // Qt lays out each line of a word-wrapped text by measuring the word it ends

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
+
+// The player's input to controls, for the tests of the input rule.
+
+// Turns the wheel by notches over the control's centre as the window system
+// does: the event is spontaneous, so Qt hands it on and gives the focus by
+// the wheel as it would for the player's mouse.
+inline void TurnWheel(QWidget* control, int notches)
+{
+    const QPoint centre = control->rect().center();
+    QWheelEvent wheel(centre, control->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(control, &wheel);
+    QApplication::processEvents();
+}
+
+// What a list or spin shows: the list's entry or the spin's text.
+inline QString Shown(const QWidget* control)
+{
+    if (const auto* list = qobject_cast<const QComboBox*>(control))
+        return list->currentText();
+    return qobject_cast<const QAbstractSpinBox*>(control)->text();
+}
+
+// The notches that step a list or spin to another value: a notch down goes
+// to a list's next entry and a notch up raises a spin. 0 for a control that
+// has no other value.
+inline int NotchesToStep(const QWidget* control)
+{
+    if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+        if (list->count() < 2)
+            return 0;
+        return list->currentIndex() + 1 < list->count() ? -1 : 1;
+    }
+    const auto* spin = qobject_cast<const QSpinBox*>(control);
+    if (spin == nullptr || spin->minimum() == spin->maximum())
+        return 0;
+    return spin->value() < spin->maximum() ? 1 : -1;
+}
+
+// The text of a one-line or a multi-line box.
+inline QString TextOf(const QWidget* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        return plain->toPlainText();
+    return qobject_cast<const QTextEdit*>(box)->toPlainText();
+}
