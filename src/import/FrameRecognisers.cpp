@@ -31,6 +31,19 @@ bool HoldsBodyKeyword(const QString& S)
     return false;
 }
 
+bool BeginsWithBody(const QString& Line)
+{
+    QString U = AnsiUpper(Line).trimmed();
+    if (U.startsWith(QLatin1String("STREAMLINED ")))
+        U = U.mid(12).trimmed();
+    for (const auto& Entry : Bodies) {
+        const QLatin1String Key(Entry[0]);
+        if (U.startsWith(AnsiUpper(Key)) && (U.size() == Key.size() || !U[Key.size()].isLetter()))
+            return true;
+    }
+    return false;
+}
+
 QString ParseBody(QString& S, QString& Description)
 {
     Description.clear();

@@ -25,16 +25,6 @@ int PartKinds(const QString& Text)
     return Count;
 }
 
-// A line that begins with a body word, as a block's body line does.
-bool BeginsWithBody(const QString& Line)
-{
-    static const QRegularExpression Body(
-        QStringLiteral("^\\s*(?:Streamlined\\s+)?(?:Sub-?compact|Compact|Mid-?Sized?|Sedan|Luxury|Station[\\s-]Wagon|"
-                       "Pick-?up|Camper|Van)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    return Body.match(Line).hasMatch();
-}
-
 // The program's own header line, or a header line of a block after a blank
 // line: a name ended by any of the separators the name is read with ("Gnat
 // by Bo", "Gnat - Bo", "Second try:"), the blanks round a word of them any
