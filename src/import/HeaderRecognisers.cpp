@@ -89,17 +89,21 @@ bool IsOneOf(const QString& Word, std::initializer_list<const char*> Words)
 
 // Whether a wrapped author goes on over the next line: it ends in an
 // initial ("R." / "Calder", "J.T." / "Chen") or in a particle of a family
-// name ("K. van der" / "Berg"), or the next line is a suffix alone ("R.
-// Calder" / "Jr."). A suffix ends no line of it ("R. Calder Jr." over the
-// notes).
+// name ("K. van der" / "Berg"), or the next line is a short one that begins
+// with a particle ("Ana" / "de la Cruz") or ends in a suffix ("Tom" / "Oakes
+// III", "R. Calder" / "Jr."). A suffix ends no line of it ("R. Calder Jr."
+// over the notes).
 bool AuthorGoesOn(const QString& Author, const QString& Next)
 {
     static const QRegularExpression Initial(QStringLiteral("^(?:[A-Z]\\.)+$"));
+    static const std::initializer_list<const char*> Particles = {
+        "van", "von", "der", "den", "de", "da", "di", "du", "del", "della", "la", "le", "ten", "ter", "zu", "af"};
     const QString Last = Author.mid(Author.lastIndexOf(QLatin1Char(' ')) + 1);
-    return Initial.match(Last).hasMatch()
-           || IsOneOf(Last, {"van", "von", "der", "den", "de", "da", "di", "du", "del", "della", "la", "le", "ten",
-                             "ter", "zu", "af"})
-           || IsOneOf(Next, {"Jr.", "Jr", "Sr.", "Sr", "II", "III", "IV"});
+    const QStringList Words = Next.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const bool Short = Words.size() <= 4;
+    return Initial.match(Last).hasMatch() || IsOneOf(Last, Particles)
+           || (Short && Words.size() > 1 && IsOneOf(Words.first(), Particles))
+           || (Short && IsOneOf(Words.last(), {"Jr.", "Jr", "Sr.", "Sr", "II", "III", "IV"}));
 }
 
 // A name written in quotation marks stands without them.
@@ -239,13 +243,19 @@ QString ParseAuthor(QString& S, bool HasAuthor, TAfterAuthor* Next)
         Stop = NextStop;
     }
     const int From = PieceAfter(S, Stop);
-    if (Next) {
-        const int NextStop = AuthorStop(S, From);
-        const QString Piece = Copy(S, From, (NextStop == 0 ? int(S.size()) + 1 : NextStop) - From);
-        *Next = Piece.trimmed().isEmpty() ? (NextStop == 0 ? TAfterAuthor::Block : TAfterAuthor::EmptyNotes)
-                : BeginsWithBody(Piece)   ? TAfterAuthor::Block
-                                          : TAfterAuthor::Notes;
-    }
+    const int NextStop = AuthorStop(S, From);
+    const QString Piece = Copy(S, From, (NextStop == 0 ? int(S.size()) + 1 : NextStop) - From);
+    const TAfterAuthor After = Piece.trimmed().isEmpty()
+                                   ? (NextStop == 0 ? TAfterAuthor::Block : TAfterAuthor::EmptyNotes)
+                               : BeginsWithBody(Piece) ? TAfterAuthor::Block
+                                                       : TAfterAuthor::Notes;
+    if (Next)
+        *Next = After;
+    // The header's lines joined by "; ": the notes are a line of their own,
+    // so that the block begins a line as it does when written.
+    if (After == TAfterAuthor::Notes && S[Stop - 1] == QLatin1Char(';') && NextStop > 0
+        && S[NextStop - 1] == QLatin1Char(';'))
+        S[NextStop - 1] = QLatin1Char('\n');
     S = TrimSeparators(Rest(S, From));
     return Author;
 }
