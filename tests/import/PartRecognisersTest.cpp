@@ -93,7 +93,7 @@ TEST(PartRecognisers, Author)
            {"R. Calder Jr.\r\nBuilt for St. Ives.\r\nVan", "R. Calder Jr.", "Built for St. Ives.\r\nVan"},
            {"R. CALDER JR.\nBUILT\nVAN", "R. CALDER JR.", "BUILT\nVAN"},
            // The header's lines joined by "; ".
-           {"Kay; Fast one.; Van", "Kay", "Fast one.; Van"}});
+           {"Kay; Fast one.; Van", "Kay", "Fast one.\n Van"}, {"Kay; ; Van", "Kay", "Van"}});
     const QString Long = QStringLiteral("x").repeated(95);
     QString S = Long;
     EXPECT_EQ(ParseAuthor(S, true), QString());
