@@ -48,6 +48,23 @@ bool IsHeader(const QString& Line, bool AfterBlankLine)
     return Own.match(Line).hasMatch() || (AfterBlankLine && Other.match(Line).hasMatch());
 }
 
+// A line that names a vehicle and begins its block after the name ("Gnat:
+// Pickup, ...", "Gnat - Pickup, ...").
+bool NamesAndBegins(const QString& Line)
+{
+    for (const TNameSeparator& Separator : NameSeparators)
+        if (!Separator.Author)
+            if (const qsizetype At = Line.indexOf(QLatin1String(Separator.Text)); At > 0)
+                return BeginsWithBody(Line.mid(At + qstrlen(Separator.Text)));
+    return false;
+}
+
+// A line that begins a block: with its body, or with a name and its body.
+bool OpensBlock(const QString& Line)
+{
+    return BeginsWithBody(Line) || NamesAndBegins(Line);
+}
+
 } // namespace
 
 QString CutSecondVehicle(QString& Text)
@@ -56,12 +73,16 @@ QString CutSecondVehicle(QString& Text)
     qsizetype FirstBody = -1;
     for (qsizetype I = 0; I < Lines.size(); ++I) {
         if (FirstBody < 0) {
-            if (BeginsWithBody(Lines[I]))
+            if (OpensBlock(Lines[I]))
                 FirstBody = I;
             continue;
         }
         const bool AfterBlankLine = I > 0 && Lines[I - 1].trimmed().isEmpty();
-        const bool Starts = IsHeader(Lines[I], AfterBlankLine) || (AfterBlankLine && BeginsWithBody(Lines[I]));
+        // Right under the block, without a blank line, a roster line of its
+        // own: a body, or a name and a body, and parts of two kinds on the
+        // line itself (a line of a wrapped block carries less).
+        const bool Roster = OpensBlock(Lines[I]) && PartKinds(Lines[I]) >= 2;
+        const bool Starts = IsHeader(Lines[I], AfterBlankLine) || (AfterBlankLine && BeginsWithBody(Lines[I])) || Roster;
         if (!Starts)
             continue;
         const QString Before = Lines.mid(FirstBody, I - FirstBody).join(QLatin1Char('\n'));
@@ -69,7 +90,7 @@ QString CutSecondVehicle(QString& Text)
         // Each side a complete block: a body and parts of two kinds.
         qsizetype SecondBody = -1;
         for (qsizetype J = I; J < Lines.size() && SecondBody < 0; ++J)
-            if (BeginsWithBody(Lines[J]))
+            if (OpensBlock(Lines[J]))
                 SecondBody = J;
         if (SecondBody < 0 || PartKinds(Before) < 2 || PartKinds(After) < 2)
             continue;
