@@ -294,6 +294,58 @@ TEST_F(TypedBlocks, NothingOfTheCrewVanishes)
     });
 }
 
+// One gear list for both seats, under every label that joins them and with
+// every word that gives it to both: each seat gets all of it, nothing of
+// the label or the list is left over.
+TEST_F(TypedBlocks, GearForBothSeats)
+{
+    const char* const Labels[] = {"Driver and Gunner", "Driver & Gunner", "Driver + Gunner", "Driver/Gunner",
+                                  "DRIVER AND GUNNER", "driver & gunner"};
+    const char* const Lists[][3] = {{"(both IBA, gas masks)", "Improved Body Armor", "Gas Mask"},
+                                    {"(each with Body Armor and PFE)", "Body Armor", "Portable Fire Extinguisher"},
+                                    {"(Impact Armor, Gas Mask)", "Impact Armor", "Gas Mask"},
+                                    {"w/ both TC", "Targeting Computer", "Targeting Computer"}};
+    for (const char* Label : Labels)
+        for (const auto& List : Lists)
+            for (const char* Between : {", ", "\n"}) {
+                const QString Text = QStringLiteral("Van, Heavy Chassis%1%2 %3, front: MG")
+                                         .arg(QLatin1String(Between), QLatin1String(Label), QLatin1String(List[0]));
+                TImportResult Out;
+                ImportDescription(Text, Out);
+                const std::string Shown = Text.toStdString() + "\n" + Out.Result.join(QLatin1Char('\n')).toStdString();
+                // The gear in the order of the crew's table.
+                const QStringList Crew = Out.Result.filter(QStringLiteral("* Crew: Driver and Gunner: "));
+                ASSERT_EQ(Crew.size(), 1) << Shown;
+                EXPECT_TRUE(Crew[0].contains(QLatin1String(List[1])) && Crew[0].contains(QLatin1String(List[2]))) << Shown;
+                EXPECT_EQ(Crew[0].count(QLatin1Char(',')), qstrcmp(List[1], List[2]) == 0 ? 0 : 1) << Shown;
+                EXPECT_TRUE(Out.Result.contains(QStringLiteral("front:  Machine Gun"))) << Shown;
+                EXPECT_EQ(Out.Leftovers.toStdString(), "") << Shown;
+            }
+}
+
+// A seat's label in a sentence or a note names no seat: the item stays whole
+// with the user, and the other seat is read as it is alone.
+TEST_F(TypedBlocks, ASeatInASentenceStaysWhole)
+{
+    const char* const Sentences[] = {"Gunner is my nephew", "gunner was fired last week", "GUNNER IS OPTIONAL",
+                                     "Gunner rides only on Sundays (gas mask)"};
+    for (const char* Sentence : Sentences)
+        for (const char* Driver : {"Driver", "Driver (BA)", "Driver w/ IBA"}) {
+            const QString Text = QStringLiteral("Van, Heavy Chassis, %1, %2, front: MG")
+                                     .arg(QLatin1String(Driver), QLatin1String(Sentence));
+            TImportResult Out;
+            ImportDescription(Text, Out);
+            TImportResult Alone;
+            ImportDescription(QStringLiteral("Van, Heavy Chassis, %1, front: MG").arg(QLatin1String(Driver)), Alone);
+            EXPECT_EQ(Out.Result, Alone.Result) << Text.toStdString();
+            EXPECT_EQ(Out.Leftovers.toStdString(), Sentence) << Text.toStdString();
+        }
+    // A driver in a sentence names no crew at all, as a text without a
+    // driver does; the gunner's item stays too.
+    CheckCases({{"driver in a sentence", "Van, Driver is my wife, Gunner (BA), front: MG", {"front:  Machine Gun"},
+                 "Driver is my wife\r\nGunner (BA)"}});
+}
+
 } // namespace
 
 namespace {
