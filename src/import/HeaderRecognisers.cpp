@@ -58,13 +58,14 @@ bool EndsSentence(const QString& Line)
     return Word.size() > 2 || Word.isEmpty() || !Word[0].isUpper();
 }
 
-// Where the author's line or piece that starts at From (1-based) ends: at
-// a line break, a ":" or a ";" (the header's lines joined into one); 0 when
-// it runs to the end of the text.
-int AuthorStop(const QString& S, int From)
+// Where the line or piece that starts at From (1-based) ends: at a line
+// break or a ";" (the header's lines joined into one), and with Colon at a
+// ":" too (the author's line: "Kay: Van, ..."); 0 when it runs to the end
+// of the text.
+int PieceEnd(const QString& S, int From, bool Colon)
 {
     for (int I = From; I <= S.size(); ++I)
-        if (IsLineBreak(S[I - 1]) || S[I - 1] == QLatin1Char(':') || S[I - 1] == QLatin1Char(';'))
+        if (IsLineBreak(S[I - 1]) || S[I - 1] == QLatin1Char(';') || (Colon && S[I - 1] == QLatin1Char(':')))
             return I;
     return 0;
 }
@@ -218,7 +219,7 @@ QString ParseAuthor(QString& S, bool HasAuthor, TAfterAuthor* Next)
         S = TrimSeparators(S);
         return {};
     }
-    int Stop = AuthorStop(S, 1);
+    int Stop = PieceEnd(S, 1, true);
     if (S.size() > 90 && (Stop == 0 || Stop > 90))
         return {};
     if (Stop == 0) {
@@ -231,7 +232,7 @@ QString ParseAuthor(QString& S, bool HasAuthor, TAfterAuthor* Next)
     QString Author = Copy(S, 1, Stop - 1).trimmed();
     while (S[Stop - 1] != QLatin1Char(':')) {
         const int From = PieceAfter(S, Stop);
-        const int NextStop = AuthorStop(S, From);
+        const int NextStop = PieceEnd(S, From, true);
         const QString More = Copy(S, From, (NextStop == 0 ? int(S.size()) + 1 : NextStop) - From).trimmed();
         if (More.isEmpty() || !AuthorGoesOn(Author, More))
             break;
@@ -242,20 +243,25 @@ QString ParseAuthor(QString& S, bool HasAuthor, TAfterAuthor* Next)
         }
         Stop = NextStop;
     }
+    // The line after the author's: notes, unless the block begins there
+    // (notes may begin with a body word too, "Luxury laser platform": the
+    // block then begins on the line after them).
     const int From = PieceAfter(S, Stop);
-    const int NextStop = AuthorStop(S, From);
-    const QString Piece = Copy(S, From, (NextStop == 0 ? int(S.size()) + 1 : NextStop) - From);
+    const int NotesEnd = PieceEnd(S, From, false);
+    const QString Piece = Copy(S, From, (NotesEnd == 0 ? int(S.size()) + 1 : NotesEnd) - From);
+    const int BlockFrom = NotesEnd == 0 ? 0 : PieceAfter(S, NotesEnd);
+    const bool BlockAfter = BlockFrom > 0 && BeginsWithBody(S.mid(BlockFrom - 1));
     const TAfterAuthor After = Piece.trimmed().isEmpty()
-                                   ? (NextStop == 0 ? TAfterAuthor::Block : TAfterAuthor::EmptyNotes)
-                               : BeginsWithBody(Piece) ? TAfterAuthor::Block
-                                                       : TAfterAuthor::Notes;
+                                   ? (NotesEnd == 0 ? TAfterAuthor::Block : TAfterAuthor::EmptyNotes)
+                               : BeginsWithBody(Piece) && !BlockAfter ? TAfterAuthor::Block
+                                                                      : TAfterAuthor::Notes;
     if (Next)
         *Next = After;
     // The header's lines joined by "; ": the notes are a line of their own,
     // so that the block begins a line as it does when written.
-    if (After == TAfterAuthor::Notes && S[Stop - 1] == QLatin1Char(';') && NextStop > 0
-        && S[NextStop - 1] == QLatin1Char(';'))
-        S[NextStop - 1] = QLatin1Char('\n');
+    if (After == TAfterAuthor::Notes && S[Stop - 1] == QLatin1Char(';') && NotesEnd > 0
+        && S[NotesEnd - 1] == QLatin1Char(';'))
+        S[NotesEnd - 1] = QLatin1Char('\n');
     S = TrimSeparators(Rest(S, From));
     return Author;
 }

@@ -30,9 +30,8 @@ constexpr int Blocks = 8;
 // in capitals.
 constexpr int Mailed = -2;
 constexpr int MailedWidth = 7;
-// Quoted is the block quoted in a reply, every line after "> ", wrapped at
-// QuotedWidth; Joined has the lines of the text joined by "; ", as a form
-// that takes one line gives them back.
+// Quoted is the block quoted in a reply (QuotedOut) wrapped at QuotedWidth;
+// Joined has the lines of the text joined by "; " (JoinedOut).
 constexpr int Quoted = -3;
 constexpr int QuotedWidth = 47;
 constexpr int Joined = -4;
@@ -56,9 +55,9 @@ QString InLayout(const QString& Text, int Width)
     if (Width == Mailed)
         return MailedOut(Text, MailedWidth);
     if (Width == Quoted)
-        return QStringLiteral("> ") + LaidOut(Text, QuotedWidth).replace(QLatin1Char('\n'), QStringLiteral("\n> "));
+        return QuotedOut(Text, QuotedWidth);
     if (Width == Joined)
-        return QString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("; "));
+        return JoinedOut(Text);
     return Width >= 0 ? LaidOut(Text, Width) : Text;
 }
 

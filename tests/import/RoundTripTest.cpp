@@ -220,9 +220,13 @@ TEST_F(RoundTrip, OfficialDescriptionReadsBackToTheSameDesign)
     for (const TRoundTrip& Design : RoundTripDesigns()) {
         for (const bool WithHeader : {true, false}) {
             // Width -1 leaves the text as written, 30 wraps it, 0 is one item
-            // a line.
+            // a line; Quoted quotes it wrapped at 30, Joined joins its lines
+            // by "; ".
+            constexpr int Quoted = -2;
+            constexpr int Joined = -3;
             for (const auto& [Capitals, Width] : {std::pair{false, -1}, std::pair{true, -1}, std::pair{false, 30},
-                                                 std::pair{false, 0}}) {
+                                                 std::pair{false, 0}, std::pair{false, Quoted},
+                                                 std::pair{true, Joined}}) {
                 TVehicle Original;
                 Design.Build(Original);
                 if (!WithHeader)
@@ -236,19 +240,24 @@ TEST_F(RoundTrip, OfficialDescriptionReadsBackToTheSameDesign)
                     Text = AnsiUpper(Text);
                 if (Width >= 0)
                     Text = LaidOut(Text, Width);
+                else if (Width == Quoted)
+                    Text = QuotedOut(Text, 30);
+                else if (Width == Joined)
+                    Text = JoinedOut(Text);
                 TImportResult Out;
                 ImportDescription(Text, Out);
                 THeadlessMain Main;
                 AcceptImport(Out.Result, Main);
                 // Names and notes the user wrote come back in the case they
                 // were written in.
-                const auto Compared = [Capitals](TVehicle& V) {
-                    const QString Text = DesignSummary(V, false);
+                const auto Compared = [Capitals, WithHeader](TVehicle& V) {
+                    const QString Text = DesignSummary(V, WithHeader);
                     return (Capitals ? AnsiUpper(Text) : Text).toStdString();
                 };
                 EXPECT_EQ(Compared(Main.Design), Compared(Original))
                     << Design.Name << (WithHeader ? " with header" : " printed") << (Capitals ? " in capitals" : "")
-                    << (Width > 0 ? " wrapped" : Width == 0 ? " item per line" : "")
+                    << (Width > 0 ? " wrapped" : Width == 0 ? " item per line" : Width == Quoted ? " quoted"
+                                                     : Width == Joined ? " joined" : "")
                     << "\n"
                     << Text.toStdString() << "\n--- result\n"
                     << Out.Result.join(QLatin1Char('\n')).toStdString() << "\n--- leftovers\n"
