@@ -90,9 +90,9 @@ bool IsOneOf(const QString& Word, std::initializer_list<const char*> Words)
 
 // Whether a wrapped author goes on over the next line: it ends in an
 // initial ("R." / "Calder", "J.T." / "Chen") or in a particle of a family
-// name ("K. van der" / "Berg"), or the next line is a short one that begins
-// with a particle ("Ana" / "de la Cruz") or ends in a suffix ("Tom" / "Oakes
-// III", "R. Calder" / "Jr."). A suffix ends no line of it ("R. Calder Jr."
+// name ("K. van der" / "Berg"), or the next line is a family name that
+// begins with a particle ("Ana" / "de la Cruz") or a short line that ends in
+// a suffix ("Tom" / "Oakes III", "R. Calder" / "Jr."). A suffix ends no line of it ("R. Calder Jr."
 // over the notes).
 bool AuthorGoesOn(const QString& Author, const QString& Next)
 {
@@ -101,10 +101,17 @@ bool AuthorGoesOn(const QString& Author, const QString& Next)
         "van", "von", "der", "den", "de", "da", "di", "du", "del", "della", "la", "le", "ten", "ter", "zu", "af"};
     const QString Last = Author.mid(Author.lastIndexOf(QLatin1Char(' ')) + 1);
     const QStringList Words = Next.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const bool Short = Words.size() <= 4;
-    return Initial.match(Last).hasMatch() || IsOneOf(Last, Particles)
-           || (Short && Words.size() > 1 && IsOneOf(Words.first(), Particles))
-           || (Short && IsOneOf(Words.last(), {"Jr.", "Jr", "Sr.", "Sr", "II", "III", "IV"}));
+    // A family name after its particles: one or two names, each capitalised
+    // ("van der Berg", never "Van of the year").
+    int Names = 0;
+    bool FamilyName = !Words.isEmpty() && IsOneOf(Words.first(), Particles);
+    for (const QString& Word : Words)
+        if (!IsOneOf(Word, Particles)) {
+            ++Names;
+            FamilyName = FamilyName && Word[0].isUpper();
+        }
+    return Initial.match(Last).hasMatch() || IsOneOf(Last, Particles) || (FamilyName && Names >= 1 && Names <= 2)
+           || (Words.size() <= 4 && IsOneOf(Words.last(), {"Jr.", "Jr", "Sr.", "Sr", "II", "III", "IV"}));
 }
 
 // A name written in quotation marks stands without them.

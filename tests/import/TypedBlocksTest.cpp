@@ -1,5 +1,6 @@
 #include "StageTwoFixture.h"
 
+#include "import/BuildDesign.h"
 #include "import/ImportResult.h"
 
 namespace {
@@ -276,6 +277,61 @@ TEST_F(TypedBlocks, ArmorKindKeepsItsWords)
         {"sloped laser reflective", "Van, Sloped Laser Reflective Metal Armor F3, R3, front: L",
          {"* Armor: Sloped Reflective Metal Armor: F3, L, R3, B, T, U", "front:  Laser"}, ""},
     });
+}
+
+// Headers typed by hand: labelled lines and names in quotation marks give
+// the name and the author, in any case and spacing.
+TEST_F(TypedBlocks, TypedHeaders)
+{
+    CheckCases({
+        {"name label", "Name: Bulldozer\nVan, Heavy Chassis", {"* Name: Bulldozer", "# Author name not found",
+                                                               "* Type: Van"}, ""},
+        {"name and designer labels", "VEHICLE NAME:  Dust Devil \r\nDesigner: Ida van Rune\r\nVan, Heavy Chassis",
+         {"* Name: Dust Devil", "* Author: Ida van Rune", "* Type: Van"}, ""},
+        {"author label above the name label", "Author: P. Quill\nName: Gnat\nFast one\nVan, Heavy Chassis",
+         {"* Name: Gnat", "* Author: P. Quill", "* Description: Fast one", "* Type: Van"}, ""},
+        {"quoted name by", "\"Iron Maiden\" by A.B. Ode\nVan, Heavy Chassis",
+         {"* Name: Iron Maiden", "* Author: A.B. Ode", "* Type: Van"}, ""},
+        {"quoted name with a dash", "\"Iron Maiden\" - A.B. Ode\nVan, Heavy Chassis",
+         {"* Name: Iron Maiden", "* Description: A.B. Ode", "* Type: Van"}, ""},
+    });
+}
+
+// The program's own header comes back whole: a greeting above a header with
+// notes stays with the user, the notes are the description; text quoted in
+// a reply reads as written.
+TEST_F(TypedBlocks, OwnHeaderKeepsItsNotes)
+{
+    CheckCases({
+        {"greeting above the notes", "Hello all, a new one.\nIron Hawk, designed by Tess\nBuilt for the arena.\n"
+                                     "Van, Heavy Chassis",
+         {"* Name: Iron Hawk", "* Author: Tess", "* Description: Built for the arena.", "* Type: Van"},
+         "Hello all, a new one"},
+        {"greeting above notes beginning with a body word",
+         "Hi!\r\n\r\nIron Hawk, designed by Tess\r\nVan of the year\r\nVan, Heavy Chassis",
+         {"* Description: Van of the year", "* Type: Van", "* Chassis: Heavy"}, "Hi!"},
+        {"quoted", "> Iron Hawk, designed by R. Calder Jr.\n> Built for the arena.\n>\n> Van, Heavy Chassis",
+         {"* Name: Iron Hawk", "* Author: R. Calder Jr.", "* Description: Built for the arena.", "* Type: Van"}, ""},
+        {"quoted twice", ">> Iron Hawk, designed by Tess\n> > Built for the arena.\n>>Van, Heavy Chassis",
+         {"* Name: Iron Hawk", "* Author: Tess", "* Description: Built for the arena.", "* Type: Van"}, ""},
+        {"empty notes", "Iron Hawk, designed by K. van der\r\nBerg\r\n\r\nVan, Heavy Chassis",
+         {"* Name: Iron Hawk", "* Author: K. van der Berg", "* Description: ", "* Type: Van"}, ""},
+    });
+}
+
+// A header over an empty line of notes gives the design empty notes, not
+// those of a new design.
+TEST_F(TypedBlocks, EmptyNotesStayEmpty)
+{
+    for (const char* Text : {"Iron Hawk, designed by Tess\r\n\r\nVan, Heavy Chassis",
+                             "IRON HAWK, DESIGNED BY TESS; ; VAN, HEAVY CHASSIS", "> Iron Hawk, designed by Tess\n>\n> Van"}) {
+        TImportResult Out;
+        ImportDescription(QLatin1String(Text), Out);
+        THeadlessMain Main;
+        AcceptImport(Out.Result, Main);
+        EXPECT_EQ(Main.Design.Comment.toStdString(), "") << Text;
+        EXPECT_EQ(Main.Design.Author.toUpper().toStdString(), "TESS") << Text;
+    }
 }
 
 // Text between the driver's gear and the gunner is the driver's gear where it
