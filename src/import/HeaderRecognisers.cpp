@@ -229,6 +229,17 @@ QString ParseAuthor(QString& S, bool HasAuthor, TAfterAuthor* Next)
     int Stop = PieceEnd(S, 1, true);
     if (S.size() > 90 && (Stop == 0 || Stop > 90))
         return {};
+    // The header on one line with the block: where the author ends and the
+    // notes begin cannot be told, and the block is no author's; nor are
+    // notes up to a colon in them ("Gas-engined pickup: ..."), which name a
+    // body where a name names none ("van der Berg" holds none). The text
+    // stays for the notes.
+    const QString Candidate = Stop == 0 ? S : Copy(S, 1, Stop - 1);
+    static const QRegularExpression Particle(QStringLiteral("\\bvan\\s+(?=\\S)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (HoldsBodyItem(Candidate)
+        || (!IsLineBreak(Stop == 0 ? QChar() : S[Stop - 1]) && HoldsBodyKeyword(QString(Candidate).remove(Particle))))
+        return {};
     if (Stop == 0) {
         const QString Author = S;
         S.clear();

@@ -46,6 +46,10 @@ bool NamesArmorKindsOnly(const QString& Words);
 
 // Whether the text holds a body keyword as a word of its own.
 bool HoldsBodyKeyword(const QString& S);
+// Whether the text holds a body word as an item of its own ("Van, Heavy
+// Chassis"), as a block does and a sentence does not.
+bool HoldsBodyItem(const QString& S);
+
 // Whether the line begins with a body word, as a block's body line does
 // ("Streamlined Van, ...").
 bool BeginsWithBody(const QString& Line);

@@ -35,7 +35,11 @@ constexpr int MailedWidth = 7;
 constexpr int Quoted = -3;
 constexpr int QuotedWidth = 47;
 constexpr int Joined = -4;
-constexpr int Layouts[] = {-1, 11, 29, 47, 72, 0, Mailed, Quoted, Joined};
+// OneLine has the lines of the text joined by a blank, as a forum that drops
+// line breaks shows them: where the author ends and the notes begin cannot
+// be told, and both come back as the notes.
+constexpr int OneLine = -5;
+constexpr int Layouts[] = {-1, 11, 29, 47, 72, 0, Mailed, Quoted, Joined, OneLine};
 
 std::string LayoutName(int Width, bool Capitals)
 {
@@ -43,6 +47,7 @@ std::string LayoutName(int Width, bool Capitals)
         return "mailed on at " + std::to_string(MailedWidth) + (Capitals ? ", in capitals" : ", in lower case");
     std::string Name = Width == Quoted ? "quoted, wrapped at " + std::to_string(QuotedWidth)
                        : Width == Joined ? "lines joined by \"; \""
+                       : Width == OneLine ? "all on one line"
                        : Width < 0       ? "one line"
                        : Width == 0      ? "one item a line"
                                          : "wrapped at " + std::to_string(Width);
@@ -58,6 +63,8 @@ QString InLayout(const QString& Text, int Width)
         return QuotedOut(Text, QuotedWidth);
     if (Width == Joined)
         return JoinedOut(Text);
+    if (Width == OneLine)
+        return QString(Text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     return Width >= 0 ? LaidOut(Text, Width) : Text;
 }
 
@@ -79,8 +86,8 @@ QString Retyped(const QString& Written, std::uint32_t Seed)
 }
 
 // What the program writes of a generated design, with its header and in the
-// printed form, in capitals, hard-wrapped, one item a line, quoted and joined
-// into one line by "; ", reads back
+// printed form, in capitals, hard-wrapped, one item a line, quoted, joined
+// into one line by "; " and all on one line, reads back
 // through both stages of the import into a design that is the same part by
 // part, whose figures are the ones the text claims. The printed form names
 // no hand guns, so the design it is compared with carries none. Every third
@@ -102,8 +109,14 @@ TEST_P(GeneratedRoundTrip, OfficialDescriptionReadsBackToTheSameDesign)
         OfficialDescription(Original, WithHeader, Written);
         if (Seed % 3 == 0)
             Written = Retyped(Written, Seed);
-        const QString Expected = DesignSummary(Original, WithHeader);
+        const QString Summary = DesignSummary(Original, WithHeader);
         for (const int Width : Layouts) {
+            QString Expected = Summary;
+            if (Width == OneLine && WithHeader) {
+                const QString Notes = (Original.Author + QLatin1Char(' ') + Original.Comment).trimmed();
+                Expected = QStringLiteral("%1, designed by <Imported>: %2").arg(Original.Name, Notes)
+                           + Summary.mid(Summary.indexOf(QLatin1Char('\n')));
+            }
             const QString Text =
                 InLayout(Capitals ? AnsiUpper(Written) : Width == Mailed ? Written.toLower() : Written, Width);
             TImportResult Out;

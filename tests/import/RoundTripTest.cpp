@@ -221,12 +221,14 @@ TEST_F(RoundTrip, OfficialDescriptionReadsBackToTheSameDesign)
         for (const bool WithHeader : {true, false}) {
             // Width -1 leaves the text as written, 30 wraps it, 0 is one item
             // a line; Quoted quotes it wrapped at 30, Joined joins its lines
-            // by "; ".
+            // by "; ", OneLine by a blank (the author then comes back as the
+            // start of the notes: where it ends cannot be told).
             constexpr int Quoted = -2;
             constexpr int Joined = -3;
+            constexpr int OneLine = -4;
             for (const auto& [Capitals, Width] : {std::pair{false, -1}, std::pair{true, -1}, std::pair{false, 30},
                                                  std::pair{false, 0}, std::pair{false, Quoted},
-                                                 std::pair{true, Joined}}) {
+                                                 std::pair{true, Joined}, std::pair{false, OneLine}}) {
                 TVehicle Original;
                 Design.Build(Original);
                 if (!WithHeader)
@@ -244,6 +246,8 @@ TEST_F(RoundTrip, OfficialDescriptionReadsBackToTheSameDesign)
                     Text = QuotedOut(Text, 30);
                 else if (Width == Joined)
                     Text = JoinedOut(Text);
+                else if (Width == OneLine)
+                    Text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
                 TImportResult Out;
                 ImportDescription(Text, Out);
                 THeadlessMain Main;
@@ -254,10 +258,14 @@ TEST_F(RoundTrip, OfficialDescriptionReadsBackToTheSameDesign)
                     const QString Text = DesignSummary(V, WithHeader);
                     return (Capitals ? AnsiUpper(Text) : Text).toStdString();
                 };
+                if (Width == OneLine && WithHeader) {
+                    Original.Comment = Original.Author + QLatin1Char(' ') + Original.Comment;
+                    Original.Author = QStringLiteral("<Imported>");
+                }
                 EXPECT_EQ(Compared(Main.Design), Compared(Original))
                     << Design.Name << (WithHeader ? " with header" : " printed") << (Capitals ? " in capitals" : "")
                     << (Width > 0 ? " wrapped" : Width == 0 ? " item per line" : Width == Quoted ? " quoted"
-                                                     : Width == Joined ? " joined" : "")
+                                                     : Width == Joined ? " joined" : Width == OneLine ? " one line" : "")
                     << "\n"
                     << Text.toStdString() << "\n--- result\n"
                     << Out.Result.join(QLatin1Char('\n')).toStdString() << "\n--- leftovers\n"
