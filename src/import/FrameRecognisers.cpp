@@ -64,6 +64,14 @@ TBodyItem FirstBodyItem(const QString& U)
 
 } // namespace
 
+QStringList BodyKeywords()
+{
+    QStringList Keywords;
+    for (const auto& Entry : Bodies)
+        Keywords << QLatin1String(Entry[0]);
+    return Keywords;
+}
+
 bool HoldsBodyItem(const QString& S)
 {
     return FirstBodyItem(AnsiUpper(S)).At > 0;

@@ -46,6 +46,9 @@ bool NamesArmorKindsOnly(const QString& Words);
 
 // Whether the text holds a body keyword as a word of its own.
 bool HoldsBodyKeyword(const QString& S);
+// The body keywords, in the order the body is looked for.
+QStringList BodyKeywords();
+
 // Whether the text holds a body word as an item of its own ("Van, Heavy
 // Chassis"), as a block does and a sentence does not.
 bool HoldsBodyItem(const QString& S);
