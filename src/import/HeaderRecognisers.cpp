@@ -92,8 +92,8 @@ bool IsOneOf(const QString& Word, std::initializer_list<const char*> Words)
 // initial ("R." / "Calder", "J.T." / "Chen") or in a particle of a family
 // name ("K. van der" / "Berg"), or the next line is a family name that
 // begins with a particle ("Ana" / "de la Cruz") or a short line that ends in
-// a suffix ("Tom" / "Oakes III", "R. Calder" / "Jr."). A suffix ends no line of it ("R. Calder Jr."
-// over the notes).
+// a suffix ("Tom" / "Oakes III", "R. Calder" / "Jr."). A suffix ends no line
+// of it ("R. Calder Jr." over the notes).
 bool AuthorGoesOn(const QString& Author, const QString& Next)
 {
     static const QRegularExpression Initial(QStringLiteral("^(?:[A-Z]\\.)+$"));

@@ -48,21 +48,41 @@ bool IsHeader(const QString& Line, bool AfterBlankLine)
     return Own.match(Line).hasMatch() || (AfterBlankLine && Other.match(Line).hasMatch());
 }
 
+// Whether the text begins with its body as an item of its own ("Van, ...",
+// "Streamlined Van; ...", never "Van owners: ...").
+bool BeginsWithBodyItem(const QString& Text)
+{
+    static const QRegularExpression Separator(QStringLiteral("[,;]"));
+    const qsizetype End = Text.indexOf(Separator);
+    return End > 0 && BeginsWithBody(Text.left(End)) && HoldsBodyItem(Text.left(End + 1));
+}
+
 // A line that names a vehicle and begins its block after the name ("Gnat:
-// Pickup, ...", "Gnat - Pickup, ...").
-bool NamesAndBegins(const QString& Line)
+// Pickup, ...", "Gnat - Pickup, ..."); with AsItem the body an item of its
+// own.
+bool NamesAndBegins(const QString& Line, bool AsItem)
 {
     for (const TNameSeparator& Separator : NameSeparators)
         if (!Separator.Author)
-            if (const qsizetype At = Line.indexOf(QLatin1String(Separator.Text)); At > 0)
-                return BeginsWithBody(Line.mid(At + qstrlen(Separator.Text)));
+            if (const qsizetype At = Line.indexOf(QLatin1String(Separator.Text)); At > 0) {
+                const QString Block = Line.mid(At + qstrlen(Separator.Text));
+                return AsItem ? BeginsWithBodyItem(Block) : BeginsWithBody(Block);
+            }
     return false;
 }
 
 // A line that begins a block: with its body, or with a name and its body.
 bool OpensBlock(const QString& Line)
 {
-    return BeginsWithBody(Line) || NamesAndBegins(Line);
+    return BeginsWithBody(Line) || NamesAndBegins(Line, false);
+}
+
+// A roster line: a whole block on one line, its body an item of its own
+// after a name or none, and parts of two kinds ("Van owners: the heavy
+// chassis and solid tires" is a comment under the block).
+bool IsRosterLine(const QString& Line)
+{
+    return (BeginsWithBodyItem(Line) || NamesAndBegins(Line, true)) && PartKinds(Line) >= 2;
 }
 
 } // namespace
@@ -79,10 +99,9 @@ QString CutSecondVehicle(QString& Text)
         }
         const bool AfterBlankLine = I > 0 && Lines[I - 1].trimmed().isEmpty();
         // Right under the block, without a blank line, a roster line of its
-        // own: a body, or a name and a body, and parts of two kinds on the
-        // line itself (a line of a wrapped block carries less).
-        const bool Roster = OpensBlock(Lines[I]) && PartKinds(Lines[I]) >= 2;
-        const bool Starts = IsHeader(Lines[I], AfterBlankLine) || (AfterBlankLine && BeginsWithBody(Lines[I])) || Roster;
+        // own (a line of a wrapped block carries less).
+        const bool Starts =
+            IsHeader(Lines[I], AfterBlankLine) || (AfterBlankLine && BeginsWithBody(Lines[I])) || IsRosterLine(Lines[I]);
         if (!Starts)
             continue;
         const QString Before = Lines.mid(FirstBody, I - FirstBody).join(QLatin1Char('\n'));

@@ -104,6 +104,8 @@ TEST_F(SecondVehicle, ABlankLineBesideAWithMarkStillPartsTheBlocks)
 TEST_F(SecondVehicle, ACommentUnderTheBlockIsNoSecondVehicle)
 {
     for (const char* Comment : {"\n\nSedan owners: the chassis is the thing.", "\nVan by the door, heavy armor.",
+                                "\nVan owners: heavy chassis, solid tires and armor are a must.",
+                                "\nPickup drivers swear by it; the chassis and the tires hold up.",
                                 "\n\nPickup trucks with solid tires are rare",
                                 "\n\nPS: Van drivers swear by the heavy chassis."}) {
         TImportResult Out;
