@@ -20,6 +20,9 @@ const QStringList CrewJoiningWords = {QStringLiteral("AND"),  QStringLiteral("&"
                                       QStringLiteral("/"),    QStringLiteral("WITH"), QStringLiteral("BOTH"),
                                       QStringLiteral("EACH"), QStringLiteral("IN")};
 
+// The label of both seats as the result text writes it.
+const QLatin1String BothLabel("DRIVER AND GUNNER");
+
 // The seat labels that share one gear list, "Driver and Gunner", "Driver &
 // Gunner", "Driver + Gunner", "Driver/Gunner".
 const QRegularExpression BothSeats(QStringLiteral("DRIVER\\s*(?:AND|&|\\+|/)\\s*GUNNER"));
@@ -255,13 +258,16 @@ QString SeatArmor(QString& S, qsizetype End)
 }
 
 // Whether the seat label at P (1-based) of U stands in a sentence or a note
-// ("Gunner is my nephew"): its item holds words after it that name neither
-// gear nor a seat. Such an item is no seat; it stays whole in the text.
+// ("Gunner is my nephew"): its item, up to a separator, a bracket or the
+// next seat's label, holds words after it that name neither gear nor a
+// seat. Such an item is no seat; it stays whole in the text.
 bool InSentence(const TSortedTables& Tables, const QString& U, int P, int Length)
 {
-    qsizetype End = P - 1 + Length;
+    const qsizetype End = P - 1 + Length;
     qsizetype Stop = End;
-    while (Stop < U.size() && !QStringLiteral(",;()").contains(U[Stop]) && !IsLineBreak(U[Stop]))
+    while (Stop < U.size() && !QStringLiteral(",;()").contains(U[Stop]) && !IsLineBreak(U[Stop])
+           && !QStringView(U).mid(Stop).startsWith(QLatin1String("DRIVER"))
+           && !QStringView(U).mid(Stop).startsWith(QLatin1String("GUNNER")))
         ++Stop;
     QString Words = U.mid(End, Stop - End);
     for (const TSearchFor& Row : Tables.ByKey)
@@ -283,9 +289,15 @@ bool InSentence(const TSortedTables& Tables, const QString& U, int P, int Length
 // sentence; 0 when none does.
 int SeatLabel(const TSortedTables& Tables, const QString& U, QLatin1String Keyword)
 {
-    for (qsizetype At = U.indexOf(Keyword); At >= 0; At = U.indexOf(Keyword, At + 1))
-        if (!InSentence(Tables, U, int(At) + 1, int(Keyword.size())))
+    for (qsizetype At = U.indexOf(Keyword); At >= 0; At = U.indexOf(Keyword, At + 1)) {
+        // The driver of "Driver and Gunner are cousins" is in the sentence
+        // of both.
+        const QRegularExpressionMatch Both =
+            BothSeats.match(U, At, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        const qsizetype Length = Both.hasMatch() ? Both.capturedLength() : Keyword.size();
+        if (!InSentence(Tables, U, int(At) + 1, int(Length)))
             return int(At) + 1;
+    }
     return 0;
 }
 
@@ -296,8 +308,8 @@ QString ParseCrew(QString& S, QStringList* SetAside)
     BuildCrewSearchTable();
     const TSortedTables Tables = SortedTables();
     // One label for both seats, as the result text writes it.
-    static const QLatin1String BothLabel("DRIVER AND GUNNER");
-    if (const QRegularExpressionMatch Both = BothSeats.match(AnsiUpper(S)); Both.hasMatch())
+    if (const QRegularExpressionMatch Both = BothSeats.match(AnsiUpper(S));
+        Both.hasMatch() && !InSentence(Tables, AnsiUpper(S), int(Both.capturedStart()) + 1, int(Both.capturedLength())))
         S.replace(Both.capturedStart(), Both.capturedLength(), BothLabel);
     const bool Both = Pos(BothLabel, S) > 0;
     const auto LabelEnd = [&Tables, &S](QLatin1String Keyword) {

@@ -399,7 +399,9 @@ TEST_F(TypedBlocks, ASeatInASentenceStaysWhole)
     // A driver in a sentence names no crew at all, as a text without a
     // driver does; the gunner's item stays too.
     CheckCases({{"driver in a sentence", "Van, Driver is my wife, Gunner (BA), front: MG", {"front:  Machine Gun"},
-                 "Driver is my wife\r\nGunner (BA)"}});
+                 "Driver is my wife\r\nGunner (BA)"},
+                {"both seats in a sentence", "Van, Driver & Gunner are cousins, front: MG", {"front:  Machine Gun"},
+                 "Driver & Gunner are cousins"}});
 }
 
 } // namespace
