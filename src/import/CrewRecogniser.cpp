@@ -27,6 +27,19 @@ const QLatin1String BothLabel("DRIVER AND GUNNER");
 // Gunner", "Driver + Gunner", "Driver/Gunner".
 const QRegularExpression BothSeats(QStringLiteral("DRIVER\\s*(?:AND|&|\\+|/)\\s*GUNNER"));
 
+// FindAtWordStartAndRemove of a gear keyword, taking the "S" of a plural
+// with it: the gear of both seats may be named so ("gas masks").
+bool TakeGear(QString& Text, const QString& Key)
+{
+    const qsizetype At = IndexAtWordStart(Text, Key);
+    if (At < 0)
+        return false;
+    const qsizetype End = At + Key.size();
+    if (End < Text.size() && Text[End].toUpper() == QLatin1Char('S') && (End + 1 == Text.size() || !Text[End + 1].isLetter()))
+        Text.remove(End, 1);
+    return FindAtWordStartAndRemove(Text, Key);
+}
+
 bool Holds(const QString& U, const char* Text)
 {
     return Pos(QLatin1String(Text), U) > 0;
@@ -88,9 +101,8 @@ public:
     bool KeyPass(QString& Text)
     {
         bool Found = false;
-        // Gear of both seats may be named in the plural ("gas masks").
         for (const TSearchFor& Row : FTables.ByKey)
-            if (FindAtWordStartAndRemove(Text, Row.Key + QLatin1Char('S')) || FindAtWordStartAndRemove(Text, Row.Key)) {
+            if (TakeGear(Text, Row.Key)) {
                 Add(Row.Name, Row.Key, false);
                 Found = true;
             }
@@ -271,7 +283,7 @@ bool InSentence(const TSortedTables& Tables, const QString& U, int P, int Length
         ++Stop;
     QString Words = U.mid(End, Stop - End);
     for (const TSearchFor& Row : Tables.ByKey)
-        while (FindAtWordStartAndRemove(Words, Row.Key + QLatin1Char('S')) || FindAtWordStartAndRemove(Words, Row.Key))
+        while (TakeGear(Words, Row.Key))
             ;
     for (const TSearchFor& Row : Tables.ByAbbrev)
         while (!Row.Abbrev.isEmpty() && FindWordAndRemove(Words, Row.Abbrev))
