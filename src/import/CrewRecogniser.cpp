@@ -304,8 +304,10 @@ int SeatLabel(const TSortedTables& Tables, const QString& U, QLatin1String Keywo
     for (qsizetype At = U.indexOf(Keyword); At >= 0; At = U.indexOf(Keyword, At + 1)) {
         // The driver of "Driver and Gunner are cousins" is in the sentence
         // of both.
-        const QRegularExpressionMatch Both =
-            BothSeats.match(U, At, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        // Matched on the few characters a label can take, not on the whole
+        // text once for every place.
+        const QRegularExpressionMatch Both = BothSeats.match(U.mid(At, 64), 0, QRegularExpression::NormalMatch,
+                                                             QRegularExpression::AnchorAtOffsetMatchOption);
         const qsizetype Length = Both.hasMatch() ? Both.capturedLength() : Keyword.size();
         if (!InSentence(Tables, U, int(At) + 1, int(Length)))
             return int(At) + 1;
