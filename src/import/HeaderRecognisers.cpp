@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -110,8 +111,12 @@ bool AuthorGoesOn(const QString& Author, const QString& Next)
             ++Names;
             FamilyName = FamilyName && Word[0].isUpper();
         }
+    // A name before a suffix: up to two words, each capitalised ("Oakes
+    // III", never "Built for Louis IV").
+    const bool Suffixed = Words.size() <= 3 && IsOneOf(Words.last(), {"Jr.", "Jr", "Sr.", "Sr", "II", "III", "IV"})
+                          && std::all_of(Words.begin(), Words.end(), [](const QString& Word) { return Word[0].isUpper(); });
     return Initial.match(Last).hasMatch() || IsOneOf(Last, Particles) || (FamilyName && Names >= 1 && Names <= 2)
-           || (Words.size() <= 4 && IsOneOf(Words.last(), {"Jr.", "Jr", "Sr.", "Sr", "II", "III", "IV"}));
+           || Suffixed;
 }
 
 // A name written in quotation marks stands without them.

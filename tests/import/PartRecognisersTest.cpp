@@ -92,6 +92,8 @@ TEST(PartRecognisers, Author)
            {"Ana\nde la Cruz\nVan", "Ana de la Cruz", "Van"},
            {"Tess\nVan of the year\nVan", "Tess", "Van of the year\nVan"},
            {"TESS\nVAN OF THE YEAR\nVAN", "TESS", "VAN OF THE YEAR\nVAN"},
+           {"Tess\nBuilt for Louis IV\nVan", "Tess", "Built for Louis IV\nVan"},
+           {"Tess\nbuilt in II\nVan", "Tess", "built in II\nVan"},
            {"R. Calder\r\nJr.\r\nVan", "R. Calder Jr.", "Van"},
            {"R. Calder Jr.\r\nBuilt for St. Ives.\r\nVan", "R. Calder Jr.", "Built for St. Ives.\r\nVan"},
            {"R. CALDER JR.\nBUILT\nVAN", "R. CALDER JR.", "BUILT\nVAN"},
