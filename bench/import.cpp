@@ -68,6 +68,9 @@ BENCHMARK_CAPTURE(BM_ImportRepeated, Gear, "Driver (Body Armor), Gas Mask, ")
     ->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImportRepeated, Words, "Fancy 12 words\nof text, ")
     ->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+// Seats named in sentences: every label is looked at and none is a seat.
+BENCHMARK_CAPTURE(BM_ImportRepeated, SeatsInSentences, "Driver & Gunner are cousins, Gunner is my nephew, ")
+    ->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

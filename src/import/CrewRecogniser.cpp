@@ -1,8 +1,11 @@
 #include "import/CrewRecogniser.h"
 
 #include "import/KeywordTables.h"
+#include "import/PartText.h"
 #include "import/TextSearch.h"
 #include "model/Global.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
@@ -10,6 +13,32 @@
 namespace {
 
 constexpr int ToEnd = std::numeric_limits<int>::max();
+
+// Words that join names or seats, or give a list to both seats: no gear and
+// no piece of a sentence.
+const QStringList CrewJoiningWords = {QStringLiteral("AND"),  QStringLiteral("&"),    QStringLiteral("+"),
+                                      QStringLiteral("/"),    QStringLiteral("WITH"), QStringLiteral("BOTH"),
+                                      QStringLiteral("EACH"), QStringLiteral("IN")};
+
+// The label of both seats as the result text writes it.
+const QLatin1String BothLabel("DRIVER AND GUNNER");
+
+// The seat labels that share one gear list, "Driver and Gunner", "Driver &
+// Gunner", "Driver + Gunner", "Driver/Gunner".
+const QRegularExpression BothSeats(QStringLiteral("DRIVER\\s*(?:AND|&|\\+|/)\\s*GUNNER"));
+
+// FindAtWordStartAndRemove of a gear keyword, taking the "S" of a plural
+// with it: the gear of both seats may be named so ("gas masks").
+bool TakeGear(QString& Text, const QString& Key)
+{
+    const qsizetype At = IndexAtWordStart(Text, Key);
+    if (At < 0)
+        return false;
+    const qsizetype End = At + Key.size();
+    if (End < Text.size() && Text[End].toUpper() == QLatin1Char('S') && (End + 1 == Text.size() || !Text[End + 1].isLetter()))
+        Text.remove(End, 1);
+    return FindAtWordStartAndRemove(Text, Key);
+}
 
 bool Holds(const QString& U, const char* Text)
 {
@@ -73,7 +102,7 @@ public:
     {
         bool Found = false;
         for (const TSearchFor& Row : FTables.ByKey)
-            if (FindAtWordStartAndRemove(Text, Row.Key)) {
+            if (TakeGear(Text, Row.Key)) {
                 Add(Row.Name, Row.Key, false);
                 Found = true;
             }
@@ -120,14 +149,18 @@ void KeepUnread(const QString& Text, QStringList& Unread)
     Rest.remove(QLatin1Char('('));
     Rest.remove(QLatin1Char(')'));
     for (const QString& Piece : Rest.split(QLatin1Char(','))) {
-        const QString Word = TrimSeparators(Piece);
-        // The word that joined two names read ("Heavy Pistol and SMG") is
-        // no piece of its own.
-        if (!Word.isEmpty() && Word.compare(QLatin1String("and"), Qt::CaseInsensitive) != 0
-            && Word != QLatin1String("&"))
-            Unread << Word;
+        const QString Words = TrimSeparators(Piece);
+        // The words that joined two names read ("Heavy Pistol and SMG"), or
+        // that gave the list to both seats ("each with"), are no piece of
+        // their own.
+        const QStringList Each = AnsiUpper(Words).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!std::all_of(Each.begin(), Each.end(), [](const QString& Word) { return CrewJoiningWords.contains(Word); }))
+            Unread << Words;
     }
 }
+
+// GunnerAt of a driver's list where the gunner is named in a sentence only.
+constexpr int GunnerInSentence = -1;
 
 // One gear list from the seat keyword at P in U; CutEnd is left after the
 // last item consumed, and what the consumed items held besides gear names
@@ -135,7 +168,8 @@ void KeepUnread(const QString& Text, QStringList& Unread)
 // to NotTaken as written. GunnerAt, when not 0, is where the gunner's keyword
 // stands: the list ends there, and up to it an item that names nothing does
 // not end the list (the text between the seats is read for the driver's
-// gear, and what is no gear stays in the text).
+// gear, and what is no gear stays in the text); GunnerInSentence ends it at
+// the first item that names the gunner.
 QString ParseCrewMember(const TSortedTables& Tables, const QString& S, const QString& U, int P, int GunnerAt,
                         int& CutEnd, QStringList& Unread, QStringList& NotTaken)
 {
@@ -179,7 +213,7 @@ QString ParseCrewMember(const TSortedTables& Tables, const QString& S, const QSt
             // What stands before the gunner's keyword in the item is still
             // the driver's ("Driver Gas Mask Gunner Body Armor").
             const bool AtGunner = GunnerAt > 0 && Holds(Item, "GUNNER");
-            if (AtGunner && GunnerAt < P)
+            if ((AtGunner && GunnerAt < P) || (GunnerAt == GunnerInSentence && Holds(Item, "GUNNER")))
                 break;
             if (AtGunner) {
                 const qsizetype Keyword = Item.indexOf(QLatin1String("GUNNER"));
@@ -227,15 +261,58 @@ QString ParseCrewMember(const TSortedTables& Tables, const QString& S, const QSt
     return TrimSeparators(Result);
 }
 
-// A seat's component armor stands right after its keyword; it leaves the
-// text and goes with the seat's label into the result.
-QString SeatArmor(QString& S, const char* Keyword)
+// A seat's component armor stands right after its label, which ends at End
+// (0-based); it leaves the text and goes with the label into the result.
+QString SeatArmor(QString& S, qsizetype End)
 {
-    const int P = Pos(QLatin1String(Keyword), AnsiUpper(S));
-    if (P == 0)
-        return {};
-    const QString Bracket = TakeComponentArmor(S, P - 1 + qstrlen(Keyword), true);
+    const QString Bracket = TakeComponentArmor(S, End, true);
     return Bracket.isEmpty() ? QString() : QLatin1Char(' ') + Bracket;
+}
+
+// Whether the seat label at P (1-based) of U stands in a sentence or a note
+// ("Gunner is my nephew"): its item, up to a separator, a bracket or the
+// next seat's label, holds words after it that name neither gear nor a
+// seat. Such an item is no seat; it stays whole in the text.
+bool InSentence(const TSortedTables& Tables, const QString& U, int P, int Length)
+{
+    const qsizetype End = P - 1 + Length;
+    qsizetype Stop = End;
+    while (Stop < U.size() && !QStringLiteral(",;()").contains(U[Stop]) && !IsLineBreak(U[Stop])
+           && !QStringView(U).mid(Stop).startsWith(QLatin1String("DRIVER"))
+           && !QStringView(U).mid(Stop).startsWith(QLatin1String("GUNNER")))
+        ++Stop;
+    QString Words = U.mid(End, Stop - End);
+    for (const TSearchFor& Row : Tables.ByKey)
+        while (TakeGear(Words, Row.Key))
+            ;
+    for (const TSearchFor& Row : Tables.ByAbbrev)
+        while (!Row.Abbrev.isEmpty() && FindWordAndRemove(Words, Row.Abbrev))
+            ;
+    for (const QString& Word : Words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString Piece = TrimSeparators(Word);
+        if (!Piece.isEmpty() && Piece != QLatin1String("DRIVER") && Piece != QLatin1String("GUNNER")
+            && !CrewJoiningWords.contains(Piece))
+            return true;
+    }
+    return false;
+}
+
+// The first place (1-based) of the seat label Keyword in U that stands in no
+// sentence; 0 when none does.
+int SeatLabel(const TSortedTables& Tables, const QString& U, QLatin1String Keyword)
+{
+    for (qsizetype At = U.indexOf(Keyword); At >= 0; At = U.indexOf(Keyword, At + 1)) {
+        // The driver of "Driver and Gunner are cousins" is in the sentence
+        // of both.
+        // Matched on the few characters a label can take, not on the whole
+        // text once for every place.
+        const QRegularExpressionMatch Both = BothSeats.match(U.mid(At, 64), 0, QRegularExpression::NormalMatch,
+                                                             QRegularExpression::AnchorAtOffsetMatchOption);
+        const qsizetype Length = Both.hasMatch() ? Both.capturedLength() : Keyword.size();
+        if (!InSentence(Tables, U, int(At) + 1, int(Length)))
+            return int(At) + 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -244,9 +321,19 @@ QString ParseCrew(QString& S, QStringList* SetAside)
 {
     BuildCrewSearchTable();
     const TSortedTables Tables = SortedTables();
-    const bool Both = Pos(QStringLiteral("DRIVER AND GUNNER"), AnsiUpper(S)) > 0;
-    const QString DriverArmor = SeatArmor(S, Both ? "DRIVER AND GUNNER" : "DRIVER");
-    const QString GunnerArmor = Both ? QString() : SeatArmor(S, "GUNNER");
+    // One label for both seats, as the result text writes it.
+    if (const QRegularExpressionMatch Both = BothSeats.match(AnsiUpper(S));
+        Both.hasMatch() && !InSentence(Tables, AnsiUpper(S), int(Both.capturedStart()) + 1, int(Both.capturedLength())))
+        S.replace(Both.capturedStart(), Both.capturedLength(), BothLabel);
+    const bool Both = Pos(BothLabel, S) > 0;
+    const auto LabelEnd = [&Tables, &S](QLatin1String Keyword) {
+        const int P = SeatLabel(Tables, AnsiUpper(S), Keyword);
+        return P > 0 ? qsizetype(P - 1 + Keyword.size()) : -1;
+    };
+    const qsizetype DriverEnd = LabelEnd(Both ? BothLabel : QLatin1String("DRIVER"));
+    const QString DriverArmor = DriverEnd >= 0 ? SeatArmor(S, DriverEnd) : QString();
+    const qsizetype GunnerEnd = Both ? -1 : LabelEnd(QLatin1String("GUNNER"));
+    const QString GunnerArmor = GunnerEnd >= 0 ? SeatArmor(S, GunnerEnd) : QString();
     const QString U = AnsiUpper(S);
     QString Value;
     QStringList Unread;
@@ -258,17 +345,23 @@ QString ParseCrew(QString& S, QStringList* SetAside)
         int To;
     };
     QVector<TSpan> Spans;
+    // The list is read after the label's last word, "Gunner" of "Driver and
+    // Gunner (...)", so that a bracket right after the label is its list.
     const auto Seat = [&](int At, int KeyLength, int GunnerAt) {
         int CutEnd = 0;
-        const QString Gear = ParseCrewMember(Tables, S, U, At, GunnerAt, CutEnd, Unread, NotTaken);
+        const int LastWord = At + KeyLength - int(qstrlen("GUNNER"));
+        const QString Gear = ParseCrewMember(Tables, S, U, LastWord, GunnerAt, CutEnd, Unread, NotTaken);
         Spans.append({At, qMax(CutEnd, At + KeyLength)});
         return Gear;
     };
-    if (const int P = Pos(QStringLiteral("DRIVER AND GUNNER"), U); P > 0) {
+    if (const int P = Both ? SeatLabel(Tables, U, BothLabel) : 0; P > 0) {
         Value = QStringLiteral("Driver and Gunner") + DriverArmor + QStringLiteral(": ") + Seat(P, 17, 0);
-    } else if (const int D = Pos(QStringLiteral("DRIVER"), U); D > 0) {
-        const int G = Pos(QStringLiteral("GUNNER"), U);
-        Value = QStringLiteral("Driver") + DriverArmor + QStringLiteral(": ") + Seat(D, 6, G);
+    } else if (const int D = SeatLabel(Tables, U, QLatin1String("DRIVER")); D > 0) {
+        // A gunner named in a sentence ends the driver's list there, as a
+        // gunner's label does, and stays in the text.
+        const int G = SeatLabel(Tables, U, QLatin1String("GUNNER"));
+        Value = QStringLiteral("Driver") + DriverArmor + QStringLiteral(": ")
+                + Seat(D, 6, G > 0 ? G : Holds(U, "GUNNER") ? GunnerInSentence : 0);
         if (G > 0)
             Value += LineBreak + QStringLiteral("Gunner") + GunnerArmor + QStringLiteral(": ") + Seat(G, 6, 0);
     }

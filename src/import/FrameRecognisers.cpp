@@ -31,6 +31,65 @@ bool HoldsBodyKeyword(const QString& S)
     return false;
 }
 
+namespace {
+
+// The first body word of U (upper-cased) in the text that stands as an item
+// of its own, a separator right after it ("Van, Heavy Chassis"), never one
+// inside a sentence ("a luxury ride"): its place (1-based, 0 when none), the
+// end of its keyword and its table row.
+struct TBodyItem {
+    int At = 0;
+    qsizetype KeyEnd = 0;
+    const char* const* Body = nullptr;
+};
+
+TBodyItem FirstBodyItem(const QString& U)
+{
+    TBodyItem First;
+    for (const auto& Entry : Bodies) {
+        const QString Key = AnsiUpper(QLatin1String(Entry[0]));
+        for (int At = PosOfWord(Key, U); At > 0 && (First.At == 0 || At < First.At);
+             At = PosOfWord(Key, U, At - 1 + Key.size())) {
+            qsizetype After = At - 1 + Key.size();
+            while (After < U.size() && U[After] == QLatin1Char(' '))
+                ++After;
+            if (After < U.size() && (U[After] == QLatin1Char(',') || U[After] == QLatin1Char(';'))) {
+                First = {At, At - 1 + Key.size(), Entry};
+                break;
+            }
+        }
+    }
+    return First;
+}
+
+} // namespace
+
+QStringList BodyKeywords()
+{
+    QStringList Keywords;
+    for (const auto& Entry : Bodies)
+        Keywords << QLatin1String(Entry[0]);
+    return Keywords;
+}
+
+bool HoldsBodyItem(const QString& S)
+{
+    return FirstBodyItem(AnsiUpper(S)).At > 0;
+}
+
+bool BeginsWithBody(const QString& Line)
+{
+    QString U = AnsiUpper(Line).trimmed();
+    if (U.startsWith(QLatin1String("STREAMLINED ")))
+        U = U.mid(12).trimmed();
+    for (const auto& Entry : Bodies) {
+        const QLatin1String Key(Entry[0]);
+        if (U.startsWith(AnsiUpper(Key)) && (U.size() == Key.size() || !U[Key.size()].isLetter()))
+            return true;
+    }
+    return false;
+}
+
 QString ParseBody(QString& S, QString& Description)
 {
     Description.clear();
@@ -96,6 +155,12 @@ QString ParseBody(QString& S, QString& Description)
             KeyEnd = Lines[I].KeyEnd;
             Body = Lines[I].Body;
         }
+    }
+    // On one line, the body that stands as an item of the block.
+    if (const TBodyItem Item = FirstBodyItem(U); !Body && Item.At > 0) {
+        P = Item.At;
+        KeyEnd = Item.KeyEnd;
+        Body = Item.Body;
     }
     if (!Body) {
         for (const auto& Entry : Bodies) {

@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 // The first place (0-based) where Key matches S ignoring case, a blank of
@@ -56,11 +59,115 @@ bool EndsSentence(const QString& Line)
     return Word.size() > 2 || Word.isEmpty() || !Word[0].isUpper();
 }
 
+// Where the line or piece that starts at From (1-based) ends: at a line
+// break or a ";" (the header's lines joined into one), and with Colon at a
+// ":" too (the author's line: "Kay: Van, ..."); 0 when it runs to the end
+// of the text.
+int PieceEnd(const QString& S, int From, bool Colon)
+{
+    for (int I = From; I <= S.size(); ++I)
+        if (IsLineBreak(S[I - 1]) || S[I - 1] == QLatin1Char(';') || (Colon && S[I - 1] == QLatin1Char(':')))
+            return I;
+    return 0;
+}
+
+// Where the piece after the stop character at Stop begins (1-based); a
+// carriage return takes its line feed with it.
+int PieceAfter(const QString& S, int Stop)
+{
+    int From = Stop + 1;
+    if (S[Stop - 1] == QLatin1Char('\r') && From <= S.size() && S[From - 1] == QLatin1Char('\n'))
+        ++From;
+    return From;
+}
+
+bool IsOneOf(const QString& Word, std::initializer_list<const char*> Words)
+{
+    for (const char* Known : Words)
+        if (Word.compare(QLatin1String(Known), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Whether a wrapped author goes on over the next line: it ends in an
+// initial ("R." / "Calder", "J.T." / "Chen") or in a particle of a family
+// name ("K. van der" / "Berg"), or the next line is a family name that
+// begins with a particle ("Ana" / "de la Cruz") or a short line that ends in
+// a suffix ("Tom" / "Oakes III", "R. Calder" / "Jr."). A suffix ends no line
+// of it ("R. Calder Jr." over the notes).
+bool AuthorGoesOn(const QString& Author, const QString& Next)
+{
+    static const QRegularExpression Initial(QStringLiteral("^(?:[A-Z]\\.)+$"));
+    static const std::initializer_list<const char*> Particles = {
+        "van", "von", "der", "den", "de", "da", "di", "du", "del", "della", "la", "le", "ten", "ter", "zu", "af"};
+    const QString Last = Author.mid(Author.lastIndexOf(QLatin1Char(' ')) + 1);
+    const QStringList Words = Next.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // A family name after its particles: one or two names, each capitalised
+    // ("van der Berg", never "Van of the year").
+    int Names = 0;
+    bool FamilyName = !Words.isEmpty() && IsOneOf(Words.first(), Particles);
+    for (const QString& Word : Words)
+        if (!IsOneOf(Word, Particles)) {
+            ++Names;
+            FamilyName = FamilyName && Word[0].isUpper();
+        }
+    // A name before a suffix: up to two words, each capitalised ("Oakes
+    // III", never "Built for Louis IV").
+    const bool Suffixed = Words.size() <= 3 && IsOneOf(Words.last(), {"Jr.", "Jr", "Sr.", "Sr", "II", "III", "IV"})
+                          && std::all_of(Words.begin(), Words.end(), [](const QString& Word) { return Word[0].isUpper(); });
+    return Initial.match(Last).hasMatch() || IsOneOf(Last, Particles) || (FamilyName && Names >= 1 && Names <= 2)
+           || Suffixed;
+}
+
+// A name written in quotation marks stands without them.
+QString Unquoted(const QString& Name)
+{
+    static const QRegularExpression Quoted(QStringLiteral("^[\"\\x{201C}\\x{201E}](.+)[\"\\x{201D}\\x{201C}]$"));
+    const QRegularExpressionMatch M = Quoted.match(Name);
+    return M.hasMatch() ? M.captured(1).trimmed() : Name;
+}
+
+// The text of a labelled header line ("Name: Brawler") taken out of S; empty
+// when S holds no line of that label.
+QString TakeLabelledLine(QString& S, const QRegularExpression& Label)
+{
+    const QRegularExpressionMatch M = Label.match(S);
+    if (!M.hasMatch())
+        return {};
+    const QString Value = M.captured(1).trimmed();
+    S = TrimSeparators(S.left(M.capturedStart()) + S.mid(M.capturedEnd()));
+    return Value;
+}
+
+// A header typed as labelled lines, "Name: Brickbat" and "Author: T. Q.
+// Vance", each a line of its own: the name, with the author put at the
+// start of S for the author's reading.
+QString LabelledName(QString& S, bool& HasAuthor)
+{
+    static const QRegularExpression NameLabel(
+        QStringLiteral("(?:^|(?<=[\\r\\n]))[ \\t]*(?:Vehicle[ \\t]+)?Name[ \\t]*:[ \\t]*([^\\r\\n]*\\S)[ \\t]*(?:\\r\\n|\\r|\\n|$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression AuthorLabel(
+        QStringLiteral("(?:^|(?<=[\\r\\n]))[ \\t]*(?:Author|Designer|Designed[ \\t]+by)[ \\t]*:[ \\t]*([^\\r\\n]*\\S)[ \\t]*(?:\\r\\n|\\r|\\n|$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString Name = TakeLabelledLine(S, NameLabel);
+    if (Name.isEmpty())
+        return {};
+    if (const QString Author = TakeLabelledLine(S, AuthorLabel); !Author.isEmpty()) {
+        S = Author + LineBreak + S;
+        HasAuthor = true;
+    }
+    return Unquoted(Name);
+}
+
 } // namespace
 
-QString ParseName(QString& S, bool& HasAuthor)
+QString ParseName(QString& S, bool& HasAuthor, QString& Greeting)
 {
     HasAuthor = false;
+    Greeting.clear();
+    if (QString Name = LabelledName(S, HasAuthor); !Name.isEmpty())
+        return Name;
     for (const TNameSeparator& Sep : NameSeparators) {
         const QLatin1String Key(Sep.Text);
         // The header line a mail program wrapped: the blanks of "designed
@@ -109,31 +216,34 @@ QString ParseName(QString& S, bool& HasAuthor)
         Name = TrimSeparators(Name.remove(DashAtEnd), true);
         S = TrimSeparators(After);
         HasAuthor = Sep.Author;
-        // The lines above the header go on to the description: after the
-        // author's line, which the author is read from.
-        if (const QString Greeting = Above.trimmed(); !Greeting.isEmpty()) {
-            const qsizetype LineEnd = HasAuthor ? FirstLineEnd(S) : 0;
-            S = LineEnd < 0 ? S + LineBreak + Greeting
-                            : S.left(LineEnd) + (LineEnd > 0 ? LineBreak : QString()) + Greeting + LineBreak
-                                  + TrimSeparators(S.mid(LineEnd));
-        }
-        return Name;
+        Greeting = Above.trimmed();
+        return Unquoted(Name);
     }
     return {};
 }
 
-QString ParseAuthor(QString& S, bool HasAuthor)
+QString ParseAuthor(QString& S, bool HasAuthor, TAfterAuthor* Next)
 {
+    if (Next)
+        *Next = TAfterAuthor::Block;
     if (!HasAuthor) {
         FindAndRemove(S, QStringLiteral("update by "));
         S = TrimSeparators(S);
         return {};
     }
-    int Stop = 0;
-    for (int I = 1; I <= S.size() && Stop == 0; ++I)
-        if (S[I - 1] == QLatin1Char('\n') || S[I - 1] == QLatin1Char('\r') || S[I - 1] == QLatin1Char(':'))
-            Stop = I;
+    int Stop = PieceEnd(S, 1, true);
     if (S.size() > 90 && (Stop == 0 || Stop > 90))
+        return {};
+    // The header on one line with the block: where the author ends and the
+    // notes begin cannot be told, and the block is no author's; nor are
+    // notes up to a colon in them ("Gas-engined pickup: ..."), which name a
+    // body where a name names none ("van der Berg" holds none). The text
+    // stays for the notes.
+    const QString Candidate = Stop == 0 ? S : Copy(S, 1, Stop - 1);
+    static const QRegularExpression Particle(QStringLiteral("\\bvan\\s+(?=\\S)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (HoldsBodyItem(Candidate)
+        || (!IsLineBreak(Stop == 0 ? QChar() : S[Stop - 1]) && HoldsBodyKeyword(QString(Candidate).remove(Particle))))
         return {};
     if (Stop == 0) {
         const QString Author = S;
@@ -141,19 +251,13 @@ QString ParseAuthor(QString& S, bool HasAuthor)
         return Author;
     }
     // Blanks at the end of the header line are layout, not the author's; an
-    // author that ends in an initial was wrapped, and goes on over the next
-    // line ("R." / "Calder").
+    // author wrapped by a mail program goes on over the next line.
     QString Author = Copy(S, 1, Stop - 1).trimmed();
-    while (S[Stop - 1] != QLatin1Char(':') && !EndsSentence(Author) && Author.endsWith(QLatin1Char('.'))) {
-        int Next = Stop + 1;
-        if (S[Stop - 1] == QLatin1Char('\r') && Next <= S.size() && S[Next - 1] == QLatin1Char('\n'))
-            ++Next;
-        int NextStop = 0;
-        for (int I = Next; I <= S.size() && NextStop == 0; ++I)
-            if (S[I - 1] == QLatin1Char('\n') || S[I - 1] == QLatin1Char('\r') || S[I - 1] == QLatin1Char(':'))
-                NextStop = I;
-        const QString More = Copy(S, Next, (NextStop == 0 ? int(S.size()) + 1 : NextStop) - Next).trimmed();
-        if (More.isEmpty())
+    while (S[Stop - 1] != QLatin1Char(':')) {
+        const int From = PieceAfter(S, Stop);
+        const int NextStop = PieceEnd(S, From, true);
+        const QString More = Copy(S, From, (NextStop == 0 ? int(S.size()) + 1 : NextStop) - From).trimmed();
+        if (More.isEmpty() || !AuthorGoesOn(Author, More))
             break;
         Author += QLatin1Char(' ') + More;
         if (NextStop == 0) {
@@ -162,9 +266,25 @@ QString ParseAuthor(QString& S, bool HasAuthor)
         }
         Stop = NextStop;
     }
-    int After = Stop + 1;
-    if (S[Stop - 1] == QLatin1Char('\r') && After <= S.size() && S[After - 1] == QLatin1Char('\n'))
-        ++After;
-    S = TrimSeparators(Rest(S, After));
+    // The line after the author's: notes, unless the block begins there
+    // (notes may begin with a body word too, "Luxury laser platform": the
+    // block then begins on the line after them).
+    const int From = PieceAfter(S, Stop);
+    const int NotesEnd = PieceEnd(S, From, false);
+    const QString Piece = Copy(S, From, (NotesEnd == 0 ? int(S.size()) + 1 : NotesEnd) - From);
+    const int BlockFrom = NotesEnd == 0 ? 0 : PieceAfter(S, NotesEnd);
+    const bool BlockAfter = BlockFrom > 0 && BeginsWithBody(S.mid(BlockFrom - 1));
+    const TAfterAuthor After = Piece.trimmed().isEmpty()
+                                   ? (NotesEnd == 0 ? TAfterAuthor::Block : TAfterAuthor::EmptyNotes)
+                               : BeginsWithBody(Piece) && !BlockAfter ? TAfterAuthor::Block
+                                                                      : TAfterAuthor::Notes;
+    if (Next)
+        *Next = After;
+    // The header's lines joined by "; ": the notes are a line of their own,
+    // so that the block begins a line as it does when written.
+    if (After == TAfterAuthor::Notes && S[Stop - 1] == QLatin1Char(';') && NotesEnd > 0
+        && S[NotesEnd - 1] == QLatin1Char(';'))
+        S[NotesEnd - 1] = QLatin1Char('\n');
+    S = TrimSeparators(Rest(S, From));
     return Author;
 }

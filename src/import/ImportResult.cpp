@@ -117,12 +117,20 @@ QString RemoveWithMarks(const QString& T)
     return QString(T).replace(Mark, QStringLiteral(" "));
 }
 
+// The text without the quote marks a mail program or a forum sets before
+// each line of a quoted text ("> ", "> > ", ">").
+QString RemoveQuoteMarks(const QString& T)
+{
+    static const QRegularExpression Marks(QStringLiteral("(^|[\\r\\n])[ \\t]*(?:>[ \\t]?)+"));
+    return T.contains(QLatin1Char('>')) ? QString(T).replace(Marks, QStringLiteral("\\1")) : T;
+}
+
 } // namespace
 
 void ImportDescription(const QString& Text, TImportResult& Out)
 {
     Out.Clear();
-    QString T = ReplaceText(Text, QStringLiteral("--"), QStringLiteral("-"));
+    QString T = ReplaceText(RemoveQuoteMarks(Text), QStringLiteral("--"), QStringLiteral("-"));
     T = RemoveThousandsCommas(T);
     T = RemoveWithMarks(T);
     T = ReplaceText(T, QStringLiteral("Hvy."), QStringLiteral("Heavy "));
@@ -138,13 +146,25 @@ void ImportDescription(const QString& Text, TImportResult& Out)
     const QString Second = CutSecondVehicle(T);
 
     bool HasAuthor = false;
-    const QString Name = ParseName(T, HasAuthor);
+    QString Greeting;
+    const QString Name = ParseName(T, HasAuthor, Greeting);
     Out.Add(Name.isEmpty() ? QStringLiteral("# Vehicle name not found") : KeyLine(QStringLiteral("Name"), Name));
     Out.Log(QStringLiteral("Name"), Name, T);
 
-    const QString Author = ParseAuthor(T, HasAuthor);
+    TAfterAuthor AfterAuthor = TAfterAuthor::Block;
+    const QString Author = ParseAuthor(T, HasAuthor, &AfterAuthor);
     Out.Add(Author.isEmpty() ? QStringLiteral("# Author name not found") : KeyLine(QStringLiteral("Author"), Author));
     Out.Log(QStringLiteral("Author"), Author, T);
+    // The lines above a header are the notes where the header has none of
+    // its own; above the notes (or the empty line of none) they are left to
+    // the user, so that the notes come back as written.
+    QStringList Unread;
+    if (!Greeting.isEmpty()) {
+        if (AfterAuthor == TAfterAuthor::Block)
+            T = Greeting + LineBreak + T;
+        else
+            Unread << Greeting;
+    }
 
     QString Description;
     const QString Body = ParseBody(T, Description);
@@ -154,6 +174,9 @@ void ImportDescription(const QString& Text, TImportResult& Out)
         if (!Description.isEmpty()) {
             Out.Add(KeyLine(QStringLiteral("Description"), Description));
             Out.Log(QStringLiteral("Description"), Description, QString());
+        } else if (AfterAuthor == TAfterAuthor::EmptyNotes) {
+            // The header says the design has no notes.
+            Out.Add(KeyLine(QStringLiteral("Description"), QString()));
         }
         Out.Add(KeyLine(QStringLiteral("Type"), Body));
         Out.Log(QStringLiteral("Body"), Body, T);
@@ -166,7 +189,6 @@ void ImportDescription(const QString& Text, TImportResult& Out)
     // besides the part is left to the user as it stands, not read as a part
     // of its own.
     const bool Separated = SeparatesItems(T);
-    QStringList Unread;
     T = JoinBlockLines(T);
     // The name, the author and the notes keep their full stops ("Mk. II");
     // no recogniser of the parts sees one.
@@ -244,7 +266,7 @@ void ImportDescription(const QString& Text, TImportResult& Out)
         Out.Log(QStringLiteral("Weapons and Equipment"), Weapons, T);
     }
 
-    Unread.prepend(T);
+    Unread.insert(Greeting.isEmpty() || AfterAuthor == TAfterAuthor::Block ? 0 : 1, T);
     if (!Second.isEmpty())
         Unread << SecondVehicleNote + LineBreak + Second;
     Out.Leftovers = TrimSeparators(Unread.join(LineBreak));

@@ -15,8 +15,14 @@ struct TNameSeparator {
 };
 inline constexpr TNameSeparator NameSeparators[] = {{", designed by ", true}, {" by ", true}, {" - ", false}, {":", false}};
 
-QString ParseName(QString& S, bool& HasAuthor);
-QString ParseAuthor(QString& S, bool HasAuthor);
+// The name; Greeting gets the lines above a header that stands on a later
+// line.
+QString ParseName(QString& S, bool& HasAuthor, QString& Greeting);
+// What follows the author's line: the block, a line of notes, or an empty
+// line where the notes would stand (the program's header of a design without
+// notes).
+enum class TAfterAuthor { Block, Notes, EmptyNotes };
+QString ParseAuthor(QString& S, bool HasAuthor, TAfterAuthor* Next = nullptr);
 QString ParseBody(QString& S, QString& Description);
 QString ParseChassis(QString& S);
 QString ParseSuspension(QString& S);
@@ -40,6 +46,16 @@ bool NamesArmorKindsOnly(const QString& Words);
 
 // Whether the text holds a body keyword as a word of its own.
 bool HoldsBodyKeyword(const QString& S);
+// The body keywords, in the order the body is looked for.
+QStringList BodyKeywords();
+
+// Whether the text holds a body word as an item of its own ("Van, Heavy
+// Chassis"), as a block does and a sentence does not.
+bool HoldsBodyItem(const QString& S);
+
+// Whether the line begins with a body word, as a block's body line does
+// ("Streamlined Van, ...").
+bool BeginsWithBody(const QString& Line);
 
 // The armor recogniser's value when the text names no armor at all.
 inline const QString NoArmorMarker = QStringLiteral("|<no armor>|");

@@ -25,16 +25,6 @@ int PartKinds(const QString& Text)
     return Count;
 }
 
-// A line that begins with a body word, as a block's body line does.
-bool BeginsWithBody(const QString& Line)
-{
-    static const QRegularExpression Body(
-        QStringLiteral("^\\s*(?:Streamlined\\s+)?(?:Sub-?compact|Compact|Mid-?Sized?|Sedan|Luxury|Station[\\s-]Wagon|"
-                       "Pick-?up|Camper|Van)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    return Body.match(Line).hasMatch();
-}
-
 // The program's own header line, or a header line of a block after a blank
 // line: a name ended by any of the separators the name is read with ("Gnat
 // by Bo", "Gnat - Bo", "Second try:"), the blanks round a word of them any
@@ -58,6 +48,43 @@ bool IsHeader(const QString& Line, bool AfterBlankLine)
     return Own.match(Line).hasMatch() || (AfterBlankLine && Other.match(Line).hasMatch());
 }
 
+// Whether the text begins with its body as an item of its own ("Van, ...",
+// "Streamlined Van; ...", never "Van owners: ...").
+bool BeginsWithBodyItem(const QString& Text)
+{
+    static const QRegularExpression Separator(QStringLiteral("[,;]"));
+    const qsizetype End = Text.indexOf(Separator);
+    return End > 0 && BeginsWithBody(Text.left(End)) && HoldsBodyItem(Text.left(End + 1));
+}
+
+// A line that names a vehicle and begins its block after the name ("Gnat:
+// Pickup, ...", "Gnat - Pickup, ..."); with AsItem the body an item of its
+// own.
+bool NamesAndBegins(const QString& Line, bool AsItem)
+{
+    for (const TNameSeparator& Separator : NameSeparators)
+        if (!Separator.Author)
+            if (const qsizetype At = Line.indexOf(QLatin1String(Separator.Text)); At > 0) {
+                const QString Block = Line.mid(At + qstrlen(Separator.Text));
+                return AsItem ? BeginsWithBodyItem(Block) : BeginsWithBody(Block);
+            }
+    return false;
+}
+
+// A line that begins a block: with its body, or with a name and its body.
+bool OpensBlock(const QString& Line)
+{
+    return BeginsWithBody(Line) || NamesAndBegins(Line, false);
+}
+
+// A roster line: a whole block on one line, its body an item of its own
+// after a name or none, and parts of two kinds ("Van owners: the heavy
+// chassis and solid tires" is a comment under the block).
+bool IsRosterLine(const QString& Line)
+{
+    return (BeginsWithBodyItem(Line) || NamesAndBegins(Line, true)) && PartKinds(Line) >= 2;
+}
+
 } // namespace
 
 QString CutSecondVehicle(QString& Text)
@@ -66,12 +93,15 @@ QString CutSecondVehicle(QString& Text)
     qsizetype FirstBody = -1;
     for (qsizetype I = 0; I < Lines.size(); ++I) {
         if (FirstBody < 0) {
-            if (BeginsWithBody(Lines[I]))
+            if (OpensBlock(Lines[I]))
                 FirstBody = I;
             continue;
         }
         const bool AfterBlankLine = I > 0 && Lines[I - 1].trimmed().isEmpty();
-        const bool Starts = IsHeader(Lines[I], AfterBlankLine) || (AfterBlankLine && BeginsWithBody(Lines[I]));
+        // Right under the block, without a blank line, a roster line of its
+        // own (a line of a wrapped block carries less).
+        const bool Starts =
+            IsHeader(Lines[I], AfterBlankLine) || (AfterBlankLine && BeginsWithBody(Lines[I])) || IsRosterLine(Lines[I]);
         if (!Starts)
             continue;
         const QString Before = Lines.mid(FirstBody, I - FirstBody).join(QLatin1Char('\n'));
@@ -79,7 +109,7 @@ QString CutSecondVehicle(QString& Text)
         // Each side a complete block: a body and parts of two kinds.
         qsizetype SecondBody = -1;
         for (qsizetype J = I; J < Lines.size() && SecondBody < 0; ++J)
-            if (BeginsWithBody(Lines[J]))
+            if (OpensBlock(Lines[J]))
                 SecondBody = J;
         if (SecondBody < 0 || PartKinds(Before) < 2 || PartKinds(After) < 2)
             continue;

@@ -182,3 +182,13 @@ QString LaidOut(const QString& Text, int Width)
     }
     return Lines.join(QLatin1Char('\n'));
 }
+
+QString QuotedOut(const QString& Text, int Width)
+{
+    return QStringLiteral("> ") + LaidOut(Text, Width).replace(QLatin1Char('\n'), QStringLiteral("\n> "));
+}
+
+QString JoinedOut(const QString& Text)
+{
+    return QString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("; "));
+}

@@ -22,3 +22,11 @@ QString LaidOut(const QString& Text, int Width);
 // each line indented by a tab and ended by CR LF, a blank line between the
 // block and the mark. The header lines stay as they are.
 QString MailedOut(const QString& Text, int Width);
+
+// The stat block quoted in a reply: laid out as LaidOut does, every line
+// after "> ".
+QString QuotedOut(const QString& Text, int Width);
+
+// The stat block's lines joined into one by "; ", as a form that takes one
+// line gives them back.
+QString JoinedOut(const QString& Text);

@@ -46,11 +46,20 @@ public:
 const QStringList NameWords = {QStringLiteral("Iron"),   QStringLiteral("Hawk"),    QStringLiteral("Mk. II"),
                                QStringLiteral("Red"),    QStringLiteral("Thunder"), QStringLiteral("Runner"),
                                QStringLiteral("Dusk"),   QStringLiteral("No. 7"),   QStringLiteral("Grim")};
-const QStringList AuthorWords = {QStringLiteral("R. Calder"), QStringLiteral("Mira"), QStringLiteral("J. P. Olsen"),
-                                 QStringLiteral("Tess"), QStringLiteral("Oakes")};
-const QStringList NoteWords = {QStringLiteral("Built"),  QStringLiteral("for"),    QStringLiteral("the"),
-                               QStringLiteral("arena."), QStringLiteral("Fast"),   QStringLiteral("and"),
-                               QStringLiteral("mean"),   QStringLiteral("Sundays"), QStringLiteral("St. Ives")};
+// Authors with initials, suffixes and the particles of family names, which
+// a mail program may wrap the header line at.
+const QStringList AuthorWords = {QStringLiteral("R. Calder"),      QStringLiteral("Mira"),
+                                 QStringLiteral("J. P. Olsen"),    QStringLiteral("Tess"),
+                                 QStringLiteral("Oakes"),          QStringLiteral("R. Calder Jr."),
+                                 QStringLiteral("K. van der Berg"), QStringLiteral("Tom Oakes III"),
+                                 QStringLiteral("Ana de la Cruz"), QStringLiteral("J.T. Chen Sr.")};
+// Words of notes, some of them naming parts of a car: the notes are the
+// player's own words, never parts of the design.
+const QStringList NoteWords = {QStringLiteral("Built"),  QStringLiteral("for"),     QStringLiteral("the"),
+                               QStringLiteral("arena."), QStringLiteral("Fast"),    QStringLiteral("and"),
+                               QStringLiteral("mean"),   QStringLiteral("Sundays"), QStringLiteral("St. Ives"),
+                               QStringLiteral("No lasers, no mercy."), QStringLiteral("rockets were my brother's idea"),
+                               QStringLiteral("the old flamethrower is gone."), QStringLiteral("A luxury ride with a machine gun up front")};
 const QStringList InfoTexts = {QStringLiteral("on the left"), QStringLiteral("front"), QStringLiteral("rear"),
                                QStringLiteral("spare")};
 
@@ -258,7 +267,8 @@ void GenerateDesign(TVehicle& V, std::uint32_t Seed, bool WithHandGuns)
     V.Clear();
     V.Name = D.Words(NameWords, 3);
     V.Author = D.Words(AuthorWords, 1);
-    V.Comment = D.Words(NoteWords, 6);
+    // Now and then no notes at all.
+    V.Comment = D.Chance(15) ? QString() : D.Words(NoteWords, 6);
     DrawFrame(V, D);
     DrawEngine(V, D);
     DrawTires(V, D);

@@ -30,14 +30,42 @@ constexpr int Blocks = 8;
 // in capitals.
 constexpr int Mailed = -2;
 constexpr int MailedWidth = 7;
-constexpr int Layouts[] = {-1, 11, 29, 47, 72, 0, Mailed};
+// Quoted is the block quoted in a reply (QuotedOut) wrapped at QuotedWidth;
+// Joined has the lines of the text joined by "; " (JoinedOut).
+constexpr int Quoted = -3;
+constexpr int QuotedWidth = 47;
+constexpr int Joined = -4;
+// OneLine has the lines of the text joined by a blank, as a forum that drops
+// line breaks shows them: where the author ends and the notes begin cannot
+// be told, and both come back as the notes.
+constexpr int OneLine = -5;
+constexpr int Layouts[] = {-1, 11, 29, 47, 72, 0, Mailed, Quoted, Joined, OneLine};
 
 std::string LayoutName(int Width, bool Capitals)
 {
     if (Width == Mailed)
         return "mailed on at " + std::to_string(MailedWidth) + (Capitals ? ", in capitals" : ", in lower case");
-    std::string Name = Width < 0 ? "one line" : Width == 0 ? "one item a line" : "wrapped at " + std::to_string(Width);
+    std::string Name = Width == Quoted ? "quoted, wrapped at " + std::to_string(QuotedWidth)
+                       : Width == Joined ? "lines joined by \"; \""
+                       : Width == OneLine ? "all on one line"
+                       : Width < 0       ? "one line"
+                       : Width == 0      ? "one item a line"
+                                         : "wrapped at " + std::to_string(Width);
     return Capitals ? Name + ", in capitals" : Name;
+}
+
+// The text in one of the layouts above.
+QString InLayout(const QString& Text, int Width)
+{
+    if (Width == Mailed)
+        return MailedOut(Text, MailedWidth);
+    if (Width == Quoted)
+        return QuotedOut(Text, QuotedWidth);
+    if (Width == Joined)
+        return JoinedOut(Text);
+    if (Width == OneLine)
+        return QString(Text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    return Width >= 0 ? LaidOut(Text, Width) : Text;
 }
 
 // The stat block as a player passes it on retyped: the figures cut to the
@@ -58,7 +86,8 @@ QString Retyped(const QString& Written, std::uint32_t Seed)
 }
 
 // What the program writes of a generated design, with its header and in the
-// printed form, in capitals, hard-wrapped and one item a line, reads back
+// printed form, in capitals, hard-wrapped, one item a line, quoted, joined
+// into one line by "; " and all on one line, reads back
 // through both stages of the import into a design that is the same part by
 // part, whose figures are the ones the text claims. The printed form names
 // no hand guns, so the design it is compared with carries none. Every third
@@ -80,13 +109,16 @@ TEST_P(GeneratedRoundTrip, OfficialDescriptionReadsBackToTheSameDesign)
         OfficialDescription(Original, WithHeader, Written);
         if (Seed % 3 == 0)
             Written = Retyped(Written, Seed);
-        const QString Expected = DesignSummary(Original, WithHeader);
+        const QString Summary = DesignSummary(Original, WithHeader);
         for (const int Width : Layouts) {
-            QString Text = Capitals ? AnsiUpper(Written) : Width == Mailed ? Written.toLower() : Written;
-            if (Width == Mailed)
-                Text = MailedOut(Text, MailedWidth);
-            else if (Width >= 0)
-                Text = LaidOut(Text, Width);
+            QString Expected = Summary;
+            if (Width == OneLine && WithHeader) {
+                const QString Notes = (Original.Author + QLatin1Char(' ') + Original.Comment).trimmed();
+                Expected = QStringLiteral("%1, designed by <Imported>: %2").arg(Original.Name, Notes)
+                           + Summary.mid(Summary.indexOf(QLatin1Char('\n')));
+            }
+            const QString Text =
+                InLayout(Capitals ? AnsiUpper(Written) : Width == Mailed ? Written.toLower() : Written, Width);
             TImportResult Out;
             ImportDescription(Text, Out);
             THeadlessMain Main;

@@ -29,8 +29,10 @@ TEST(PartRecognisers, Name)
     Check(
         [](QString& S) {
             bool HasAuthor = false;
-            const QString Name = ParseName(S, HasAuthor);
-            return Name + (HasAuthor ? QStringLiteral("|author") : QString());
+            QString Greeting;
+            const QString Name = ParseName(S, HasAuthor, Greeting);
+            return Name + (HasAuthor ? QStringLiteral("|author") : QString())
+                   + (Greeting.isEmpty() ? QString() : QStringLiteral("|above: ") + Greeting);
         },
         {{"Gadfly, designed by Rigsmith\r\nVan", "Gadfly|author", "Rigsmith\r\nVan"},
          {"Hornet by Kay: Van", "Hornet|author", "Kay: Van"},
@@ -61,11 +63,17 @@ TEST(PartRecognisers, Name)
          {"Hornet, designed\nby\nKay\nVan", "Hornet|author", "Kay\nVan"},
          {"Hornet\nby Kay\nVan", "Hornet|author", "Kay\nVan"},
          {"Fast car\nbuilt by Kay, Van", "", "Fast car\nbuilt by Kay, Van"},
-         // A header line of its own under a greeting: the greeting goes on
-         // after the author's line.
-         {"Hi all\r\n\r\nHornet, designed by Kay\r\nVan", "Hornet|author", "Kay\r\nHi all\r\nVan"},
+         // A header line of its own under a greeting: the greeting is given
+         // apart, for the notes or the user.
+         {"Hi all\r\n\r\nHornet, designed by Kay\r\nVan", "Hornet|author|above: Hi all", "Kay\r\nVan"},
          {"Hi all\n\nHornet: Van", "", "Hi all\n\nHornet: Van"},
-         {"Hi all\n\nHornet - Kay\nVan", "Hornet", "Hi all\r\nKay\nVan"}});
+         {"Hi all\n\nHornet - Kay\nVan", "Hornet|above: Hi all", "Kay\nVan"},
+         // Typed headers: labelled lines, a name in quotation marks.
+         {"Name: Brawler\nVan", "Brawler", "Van"},
+         {"Name: Brickbat\r\nAuthor: T. Q. Vance\r\nVan", "Brickbat|author", "T. Q. Vance\r\nVan"},
+         {"VEHICLE NAME:  Iron Duke \nDESIGNER: Ann\nVan", "Iron Duke|author", "Ann\r\nVan"},
+         {"\"The Rolling Fortress\" by J.T. Chen\nVan", "The Rolling Fortress|author", "J.T. Chen\nVan"},
+         {"\"Dust Devil\" - Kay\nVan", "Dust Devil", "Kay\nVan"}});
 }
 
 TEST(PartRecognisers, Author)
@@ -73,7 +81,24 @@ TEST(PartRecognisers, Author)
     Check([](QString& S) { return ParseAuthor(S, true); },
           {{"Rigsmith\r\nVan", "Rigsmith", "Van"}, {"Kay: Van", "Kay", "Van"}, {"Kay", "Kay", ""},
            // Blanks at the end of the header line are no part of the author.
-           {"Kay \r\nVan", "Kay", "Van"}});
+           {"Kay \r\nVan", "Kay", "Van"},
+           // An author wrapped by a mail program goes on over the next line
+           // after an initial or a particle, or where the next line is a
+           // suffix alone; a suffix ends no line of it.
+           {"R.\r\nCalder\r\nVan", "R. Calder", "Van"},
+           {"K. van der\nBerg\nFast one\nVan", "K. van der Berg", "Fast one\nVan"},
+           {"K. VAN\nDER BERG\nVan", "K. VAN DER BERG", "Van"},
+           {"Tom Oakes\nIII\nVan", "Tom Oakes III", "Van"},
+           {"Ana\nde la Cruz\nVan", "Ana de la Cruz", "Van"},
+           {"Tess\nVan of the year\nVan", "Tess", "Van of the year\nVan"},
+           {"TESS\nVAN OF THE YEAR\nVAN", "TESS", "VAN OF THE YEAR\nVAN"},
+           {"Tess\nBuilt for Louis IV\nVan", "Tess", "Built for Louis IV\nVan"},
+           {"Tess\nbuilt in II\nVan", "Tess", "built in II\nVan"},
+           {"R. Calder\r\nJr.\r\nVan", "R. Calder Jr.", "Van"},
+           {"R. Calder Jr.\r\nBuilt for St. Ives.\r\nVan", "R. Calder Jr.", "Built for St. Ives.\r\nVan"},
+           {"R. CALDER JR.\nBUILT\nVAN", "R. CALDER JR.", "BUILT\nVAN"},
+           // The header's lines joined by "; ".
+           {"Kay; Fast one.; Van", "Kay", "Fast one.\n Van"}, {"Kay; ; Van", "Kay", "Van"}});
     const QString Long = QStringLiteral("x").repeated(95);
     QString S = Long;
     EXPECT_EQ(ParseAuthor(S, true), QString());

@@ -222,9 +222,15 @@ TEST_F(RoundTrip, OfficialDescriptionReadsBackToTheSameDesign)
     for (const TRoundTrip& Design : RoundTripDesigns()) {
         for (const bool WithHeader : {true, false}) {
             // Width -1 leaves the text as written, 30 wraps it, 0 is one item
-            // a line.
+            // a line; Quoted quotes it wrapped at 30, Joined joins its lines
+            // by "; ", OneLine by a blank (the author then comes back as the
+            // start of the notes: where it ends cannot be told).
+            constexpr int Quoted = -2;
+            constexpr int Joined = -3;
+            constexpr int OneLine = -4;
             for (const auto& [Capitals, Width] : {std::pair{false, -1}, std::pair{true, -1}, std::pair{false, 30},
-                                                 std::pair{false, 0}}) {
+                                                 std::pair{false, 0}, std::pair{false, Quoted},
+                                                 std::pair{true, Joined}, std::pair{false, OneLine}}) {
                 TVehicle Original;
                 Design.Build(Original);
                 if (!WithHeader)
@@ -238,19 +244,30 @@ TEST_F(RoundTrip, OfficialDescriptionReadsBackToTheSameDesign)
                     Text = AnsiUpper(Text);
                 if (Width >= 0)
                     Text = LaidOut(Text, Width);
+                else if (Width == Quoted)
+                    Text = QuotedOut(Text, 30);
+                else if (Width == Joined)
+                    Text = JoinedOut(Text);
+                else if (Width == OneLine)
+                    Text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
                 TImportResult Out;
                 ImportDescription(Text, Out);
                 THeadlessMain Main;
                 AcceptImport(Out.Result, Main);
                 // Names and notes the user wrote come back in the case they
                 // were written in.
-                const auto Compared = [Capitals](TVehicle& V) {
-                    const QString Text = DesignSummary(V, false);
+                const auto Compared = [Capitals, WithHeader](TVehicle& V) {
+                    const QString Text = DesignSummary(V, WithHeader);
                     return (Capitals ? AnsiUpper(Text) : Text).toStdString();
                 };
+                if (Width == OneLine && WithHeader) {
+                    Original.Comment = Original.Author + QLatin1Char(' ') + Original.Comment;
+                    Original.Author = QStringLiteral("<Imported>");
+                }
                 EXPECT_EQ(Compared(Main.Design), Compared(Original))
                     << Design.Name << (WithHeader ? " with header" : " printed") << (Capitals ? " in capitals" : "")
-                    << (Width > 0 ? " wrapped" : Width == 0 ? " item per line" : "")
+                    << (Width > 0 ? " wrapped" : Width == 0 ? " item per line" : Width == Quoted ? " quoted"
+                                                     : Width == Joined ? " joined" : Width == OneLine ? " one line" : "")
                     << "\n"
                     << Text.toStdString() << "\n--- result\n"
                     << Out.Result.join(QLatin1Char('\n')).toStdString() << "\n--- leftovers\n"

@@ -52,6 +52,33 @@ TEST_F(SecondVehicle, TheSecondOfTwoBlocksIsLeftWholeAndNamed)
             }
 }
 
+// Two roster lines right under each other, each a whole block on its line,
+// with or without a name before its body: the second starts a vehicle of
+// its own without a blank line between them.
+TEST_F(SecondVehicle, ARosterLineRightUnderABlockIsASecondVehicle)
+{
+    const QString First = QStringLiteral("Sedan, Heavy Chassis, Improved Suspension, HD Tires, Medium Power Plant, "
+                                         "Driver, front: 2 RL, Armor F25, B10");
+    const QString Second = QStringLiteral("Station Wagon, Light Chassis, Solid Tires, 150 cid Gas Engine, "
+                                          "Gunner, back: MD, Armor F8, T2");
+    for (const char* FirstName : {"", "Dart: ", "Dart - "})
+        for (const char* SecondName : {"", "Moth: ", "Moth - ", "Streamlined "})
+            for (const char* Between : {"\n", "\r\n", "\r"})
+                for (const bool Capitals : {false, true}) {
+                    const QString Alone = QLatin1String(FirstName) + First;
+                    const QString Next = QLatin1String(SecondName) + Second;
+                    const auto Cased = [Capitals](const QString& Text) { return Capitals ? AnsiUpper(Text) : Text; };
+                    const QString Text = Cased(Alone + QLatin1String(Between) + Next);
+                    TImportResult Both;
+                    ImportDescription(Text, Both);
+                    TImportResult One;
+                    ImportDescription(Cased(Alone), One);
+                    EXPECT_EQ(Both.Result, One.Result) << Text.toStdString();
+                    EXPECT_EQ(Both.Leftovers.toStdString(), (SecondVehicleNote + LineBreak + Cased(Next)).toStdString())
+                        << Text.toStdString();
+                }
+}
+
 // A "w/" joins a line broken beside it, but a blank line beside it still
 // parts the two blocks.
 TEST_F(SecondVehicle, ABlankLineBesideAWithMarkStillPartsTheBlocks)
@@ -77,6 +104,8 @@ TEST_F(SecondVehicle, ABlankLineBesideAWithMarkStillPartsTheBlocks)
 TEST_F(SecondVehicle, ACommentUnderTheBlockIsNoSecondVehicle)
 {
     for (const char* Comment : {"\n\nSedan owners: the chassis is the thing.", "\nVan by the door, heavy armor.",
+                                "\nVan owners: heavy chassis, solid tires and armor are a must.",
+                                "\nPickup drivers swear by it; the chassis and the tires hold up.",
                                 "\n\nPickup trucks with solid tires are rare",
                                 "\n\nPS: Van drivers swear by the heavy chassis."}) {
         TImportResult Out;

@@ -1,5 +1,6 @@
 #include "StageTwoFixture.h"
 
+#include "import/BuildDesign.h"
 #include "import/ImportResult.h"
 
 namespace {
@@ -278,6 +279,61 @@ TEST_F(TypedBlocks, ArmorKindKeepsItsWords)
     });
 }
 
+// Headers typed by hand: labelled lines and names in quotation marks give
+// the name and the author, in any case and spacing.
+TEST_F(TypedBlocks, TypedHeaders)
+{
+    CheckCases({
+        {"name label", "Name: Bulldozer\nVan, Heavy Chassis", {"* Name: Bulldozer", "# Author name not found",
+                                                               "* Type: Van"}, ""},
+        {"name and designer labels", "VEHICLE NAME:  Dust Devil \r\nDesigner: Ida van Rune\r\nVan, Heavy Chassis",
+         {"* Name: Dust Devil", "* Author: Ida van Rune", "* Type: Van"}, ""},
+        {"author label above the name label", "Author: P. Quill\nName: Gnat\nFast one\nVan, Heavy Chassis",
+         {"* Name: Gnat", "* Author: P. Quill", "* Description: Fast one", "* Type: Van"}, ""},
+        {"quoted name by", "\"Iron Maiden\" by A.B. Ode\nVan, Heavy Chassis",
+         {"* Name: Iron Maiden", "* Author: A.B. Ode", "* Type: Van"}, ""},
+        {"quoted name with a dash", "\"Iron Maiden\" - A.B. Ode\nVan, Heavy Chassis",
+         {"* Name: Iron Maiden", "* Description: A.B. Ode", "* Type: Van"}, ""},
+    });
+}
+
+// The program's own header comes back whole: a greeting above a header with
+// notes stays with the user, the notes are the description; text quoted in
+// a reply reads as written.
+TEST_F(TypedBlocks, OwnHeaderKeepsItsNotes)
+{
+    CheckCases({
+        {"greeting above the notes", "Hello all, a new one.\nIron Hawk, designed by Tess\nBuilt for the arena.\n"
+                                     "Van, Heavy Chassis",
+         {"* Name: Iron Hawk", "* Author: Tess", "* Description: Built for the arena.", "* Type: Van"},
+         "Hello all, a new one"},
+        {"greeting above notes beginning with a body word",
+         "Hi!\r\n\r\nIron Hawk, designed by Tess\r\nVan of the year\r\nVan, Heavy Chassis",
+         {"* Description: Van of the year", "* Type: Van", "* Chassis: Heavy"}, "Hi!"},
+        {"quoted", "> Iron Hawk, designed by R. Calder Jr.\n> Built for the arena.\n>\n> Van, Heavy Chassis",
+         {"* Name: Iron Hawk", "* Author: R. Calder Jr.", "* Description: Built for the arena.", "* Type: Van"}, ""},
+        {"quoted twice", ">> Iron Hawk, designed by Tess\n> > Built for the arena.\n>>Van, Heavy Chassis",
+         {"* Name: Iron Hawk", "* Author: Tess", "* Description: Built for the arena.", "* Type: Van"}, ""},
+        {"empty notes", "Iron Hawk, designed by K. van der\r\nBerg\r\n\r\nVan, Heavy Chassis",
+         {"* Name: Iron Hawk", "* Author: K. van der Berg", "* Description: ", "* Type: Van"}, ""},
+    });
+}
+
+// A header over an empty line of notes gives the design empty notes, not
+// those of a new design.
+TEST_F(TypedBlocks, EmptyNotesStayEmpty)
+{
+    for (const char* Text : {"Iron Hawk, designed by Tess\r\n\r\nVan, Heavy Chassis",
+                             "IRON HAWK, DESIGNED BY TESS; ; VAN, HEAVY CHASSIS", "> Iron Hawk, designed by Tess\n>\n> Van"}) {
+        TImportResult Out;
+        ImportDescription(QLatin1String(Text), Out);
+        THeadlessMain Main;
+        AcceptImport(Out.Result, Main);
+        EXPECT_EQ(Main.Design.Comment.toStdString(), "") << Text;
+        EXPECT_EQ(Main.Design.Author.toUpper().toStdString(), "TESS") << Text;
+    }
+}
+
 // Text between the driver's gear and the gunner is the driver's gear where it
 // is gear, else it stays with the user.
 TEST_F(TypedBlocks, NothingOfTheCrewVanishes)
@@ -292,6 +348,60 @@ TEST_F(TypedBlocks, NothingOfTheCrewVanishes)
         {"bracketed gear then passengers", "Van, Driver (Gas Mask), 2 passengers, Gunner (TC), Spoiler",
          {"* Crew: Driver: Gas Mask", "Gunner: Targeting Computer", "Spoiler"}, "2 passengers"},
     });
+}
+
+// One gear list for both seats, under every label that joins them and with
+// every word that gives it to both: each seat gets all of it, nothing of
+// the label or the list is left over.
+TEST_F(TypedBlocks, GearForBothSeats)
+{
+    const char* const Labels[] = {"Driver and Gunner", "Driver & Gunner", "Driver + Gunner", "Driver/Gunner",
+                                  "DRIVER AND GUNNER", "driver & gunner"};
+    const char* const Lists[][3] = {{"(both IBA, gas masks)", "Improved Body Armor", "Gas Mask"},
+                                    {"(each with Body Armor and PFE)", "Body Armor", "Portable Fire Extinguisher"},
+                                    {"(Impact Armor, Gas Mask)", "Impact Armor", "Gas Mask"},
+                                    {"w/ both TC", "Targeting Computer", "Targeting Computer"}};
+    for (const char* Label : Labels)
+        for (const auto& List : Lists)
+            for (const char* Between : {", ", "\n"}) {
+                const QString Text = QStringLiteral("Van, Heavy Chassis%1%2 %3, front: MG")
+                                         .arg(QLatin1String(Between), QLatin1String(Label), QLatin1String(List[0]));
+                TImportResult Out;
+                ImportDescription(Text, Out);
+                const std::string Shown = Text.toStdString() + "\n" + Out.Result.join(QLatin1Char('\n')).toStdString();
+                // The gear in the order of the crew's table.
+                const QStringList Crew = Out.Result.filter(QStringLiteral("* Crew: Driver and Gunner: "));
+                ASSERT_EQ(Crew.size(), 1) << Shown;
+                EXPECT_TRUE(Crew[0].contains(QLatin1String(List[1])) && Crew[0].contains(QLatin1String(List[2]))) << Shown;
+                EXPECT_EQ(Crew[0].count(QLatin1Char(',')), qstrcmp(List[1], List[2]) == 0 ? 0 : 1) << Shown;
+                EXPECT_TRUE(Out.Result.contains(QStringLiteral("front:  Machine Gun"))) << Shown;
+                EXPECT_EQ(Out.Leftovers.toStdString(), "") << Shown;
+            }
+}
+
+// A seat's label in a sentence or a note names no seat: the item stays whole
+// with the user, and the other seat is read as it is alone.
+TEST_F(TypedBlocks, ASeatInASentenceStaysWhole)
+{
+    const char* const Sentences[] = {"Gunner is my nephew", "gunner was fired last week", "GUNNER IS OPTIONAL",
+                                     "Gunner rides only on Sundays (gas mask)"};
+    for (const char* Sentence : Sentences)
+        for (const char* Driver : {"Driver", "Driver (BA)", "Driver w/ IBA"}) {
+            const QString Text = QStringLiteral("Van, Heavy Chassis, %1, %2, front: MG")
+                                     .arg(QLatin1String(Driver), QLatin1String(Sentence));
+            TImportResult Out;
+            ImportDescription(Text, Out);
+            TImportResult Alone;
+            ImportDescription(QStringLiteral("Van, Heavy Chassis, %1, front: MG").arg(QLatin1String(Driver)), Alone);
+            EXPECT_EQ(Out.Result, Alone.Result) << Text.toStdString();
+            EXPECT_EQ(Out.Leftovers.toStdString(), Sentence) << Text.toStdString();
+        }
+    // A driver in a sentence names no crew at all, as a text without a
+    // driver does; the gunner's item stays too.
+    CheckCases({{"driver in a sentence", "Van, Driver is my wife, Gunner (BA), front: MG", {"front:  Machine Gun"},
+                 "Driver is my wife\r\nGunner (BA)"},
+                {"both seats in a sentence", "Van, Driver & Gunner are cousins, front: MG", {"front:  Machine Gun"},
+                 "Driver & Gunner are cousins"}});
 }
 
 } // namespace
