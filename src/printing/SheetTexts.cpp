@@ -2,6 +2,7 @@
 
 #include "model/EnumTexts.h"
 #include "model/Global.h"
+#include "model/Vehicle.h"
 #include "platform/Format.h"
 #include "printing/PrintUtils.h"
 
@@ -31,6 +32,12 @@ TWeaponEntry WeaponEntry(const QString& name, const TWeaponType& W)
         entry.ShortMarks << Format(QStringLiteral(" %d%s CA"), {W.CA, W.CA_FP ? QStringLiteral(" FP") : QString()});
     }
     return entry;
+}
+
+QString WeaponDamageText(const TVehicle& V, const TWeaponType& W)
+{
+    const TVehicle::TDamageRoll roll = V.WeaponDamageRoll(W);
+    return DiceToStr(roll.Kind, roll.Dice, roll.Mod);
 }
 
 QString WeaponAmmoText(const TWeaponType& W)

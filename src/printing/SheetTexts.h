@@ -2,6 +2,8 @@
 
 #include "model/RulesTypes.h"
 
+class TVehicle;
+
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,9 @@ struct TWeaponEntry
 // The entry of a weapon shown under name (its abbreviation or its name,
 // with the laser options before it).
 TWeaponEntry WeaponEntry(const QString& name, const TWeaponType& W);
+// The damage column: the damage of V's weapon as it is rolled, the pulse
+// laser's and the ammunition's bonus in its modifier.
+QString WeaponDamageText(const TVehicle& V, const TWeaponType& W);
 // The ammunition column: the shots (doubled with extra ammunition) and the
 // ammunition's abbreviation, or "--" for a weapon without shots.
 QString WeaponAmmoText(const TWeaponType& W);
