@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
@@ -242,6 +243,80 @@ TEST_F(PdfSheetTest, AFileNameTypedWithoutThePdfExtensionGetsIt)
                            QStringLiteral("fifth.Pdf"), QStringLiteral("other.pdf"), QStringLiteral("sheet.pdf"),
                            QStringLiteral("third.PDF")}));
     EXPECT_GT(QFileInfo(FDir.filePath(QStringLiteral("sheet.pdf"))).size(), 0);
+}
+
+// The program's own dialog and question, answered as a user would: a file
+// that the sheet would write over is asked about by the name it really
+// gets, whether or not the typed name has a dot of its own, and a name that
+// merely matches the typed one is left alone.
+TEST_F(PdfSheetTest, AFileTheSheetWouldReplaceIsAskedAboutByTheNameItGets)
+{
+    AskPdfFileName = FKeptAsk;
+    const TWorkingFolder folder(QStringLiteral(RIGSMITH_RUNTIME_DIR));
+    TGameCar car;
+    TBitmap32 plan(365, 373);
+    TfrmPrint form(nullptr, plan);
+    form.SetupPrint(&car, true);
+    const auto write = [](const QString& path, const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+    struct TCase
+    {
+        const char* Typed;
+        const char* Gets;
+        bool Replace;
+    };
+    const TCase cases[] = {
+        {"my.car", "my.car.pdf", false},         {"my.car", "my.car.pdf", true},
+        {"my.car.pdf", "my.car.pdf", false},     {"plain", "plain.pdf", true},
+        {"St. Louis Special", "St. Louis Special.pdf", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Typed) + (c.Replace ? " replaced" : " kept"));
+        const QString gets = FDir.filePath(QString::fromLatin1(c.Gets));
+        write(gets, "earlier");
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(FDir.path());
+            dialog->selectFile(QString::fromLatin1(c.Typed));
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<TMessageForm*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                seen << box->MessageLabel()->text();
+                box->Buttons()[c.Replace ? 0 : 1]->click();
+            });
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        form.PrintSheet(1, nullptr);
+        EXPECT_EQ(seen, QStringList{QStringLiteral("The file %1 already exists - are you sure you want to overwrite it?")
+                                        .arg(QString::fromLatin1(c.Gets))});
+        if (c.Replace)
+            EXPECT_TRUE(read(gets).startsWith("%PDF"));
+        else
+            EXPECT_EQ(read(gets), QByteArray("earlier"));
+    }
+    // Only the typed name exists: the file the sheet gets is new, and
+    // nothing is asked.
+    QFile::remove(FDir.filePath(QStringLiteral("plain.pdf")));
+    write(FDir.filePath(QStringLiteral("plain")), "kept");
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(FDir.path());
+        dialog->selectFile(QStringLiteral("plain"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    form.PrintSheet(1, nullptr);
+    EXPECT_TRUE(read(FDir.filePath(QStringLiteral("plain.pdf"))).startsWith("%PDF"));
+    EXPECT_EQ(read(FDir.filePath(QStringLiteral("plain"))), QByteArray("kept"));
 }
 
 TEST_F(PdfSheetTest, AHandSetResolutionTooLargeToComputeLeavesNoFileBehind)

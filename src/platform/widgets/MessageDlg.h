@@ -122,3 +122,6 @@ std::uint16_t MessageDlgPos(const QString& msg, TMsgDlgType dlgType, TMsgDlgButt
                             int helpCtx, int x, int y);
 // The box centred on the screen.
 std::uint16_t MessageDlg(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons, int helpCtx);
+// Asks whether the file at path, which exists, may be written over; true
+// only for Yes.
+bool OverwriteConfirmed(const QString& path);
