@@ -71,6 +71,8 @@ protected:
         TfrmPrint form(nullptr, plan);
         form.SetupPrint(&car, true);
         const QString pdf = FDir.filePath(QStringLiteral("sheet.pdf"));
+        // Each sheet is a new file: nothing is asked about the one before.
+        QFile::remove(pdf);
         AskPdfFileName = [pdf] { return pdf; };
         form.PrintSheet(kind, nullptr);
         EXPECT_GT(QFileInfo(pdf).size(), 0);

@@ -44,7 +44,6 @@ public:
     constexpr TMsgDlgButtons(TMsgDlgBtn button) : FBits(static_cast<std::uint16_t>(1u << button)) {}
 
     constexpr bool Contains(TMsgDlgBtn button) const { return (FBits & (1u << button)) != 0; }
-    constexpr std::uint16_t Bits() const { return FBits; }
 
     friend constexpr TMsgDlgButtons operator|(TMsgDlgButtons a, TMsgDlgButtons b)
     {
