@@ -38,6 +38,9 @@ QString WeaponAmmoText(const TWeaponType& W);
 // top the row's texts stand.
 constexpr int WeaponRowHeight = 100;
 constexpr int WeaponRowTextDrop = 8;
+// The smallest print of an entry on two lines, where the readable size
+// leaves its rules too little paper.
+constexpr int SmallestTwoLineSize = 5;
 // A weapon's entry in a table's name column of width W, in the row whose
 // rule is at rowTop. One too wide is printed smaller (on the row's
 // baseline); one too wide even in the smallest print moves up to leftRoom

@@ -59,6 +59,37 @@ TEST_F(RecordSheetBoxesTest, ANameTooWideForTheTitleBoxIsPrintedSmallerInsideIt)
     EXPECT_LT(name.Place.bottom(), Page->Recorder.Texts[1].Place.top());
 }
 
+// An author too long for the title box is fitted as the name is: printed
+// smaller, then cut with an ellipsis, always between the box's margins and
+// above the year line, which keeps its size.
+TEST_F(RecordSheetBoxesTest, AnAuthorTooWideForTheTitleBoxIsPrintedSmallerThenCutInsideIt)
+{
+    Open("Gadfly.vx");
+    struct TCase
+    {
+        int Letters;
+        int Size;
+        bool Cut;
+    };
+    for (const TCase& c : {TCase{20, 8, false}, TCase{95, 7, false}, TCase{300, ReadableFontSize, true}}) {
+        SCOPED_TRACE(c.Letters);
+        V().Author = QString(c.Letters, QLatin1Char('W'));
+        Clear();
+        Form->PrintTitleBlock(1900, 7, 2855);
+        ASSERT_EQ(Page->Recorder.Texts.size(), 3);
+        const TRecordedText& author = Page->Recorder.Texts[1];
+        EXPECT_EQ(author.Font.Size, c.Size);
+        EXPECT_EQ(author.Text.endsWith(Ellipsis), c.Cut);
+        if (!c.Cut)
+            EXPECT_EQ(author.Text, V().Author);
+        EXPECT_GE(author.Place.left(), 1900 + 40);
+        EXPECT_LE(author.Place.right(), 4755 - 40);
+        const TRecordedText& year = Page->Recorder.Texts[2];
+        EXPECT_EQ(year.Font.Size, 8);
+        EXPECT_LT(author.Place.bottom(), year.Place.top());
+    }
+}
+
 TEST_F(RecordSheetBoxesTest, ANameTallerThanItsRowRisesClearOfTheAuthorLine)
 {
     const struct {
