@@ -398,8 +398,9 @@ TEST_F(LayoutPlanTest, EveryTextOfAListOfAnyLengthKeepsItsOwnPlace)
                 font.setPixelSize(list[i].FontSize);
                 const int blank = QFontMetrics(font).horizontalAdvance(QLatin1Char(' '));
                 EXPECT_TRUE(QRect(CAListLeft, 0, CAListRight - CAListLeft + 1, 335).contains(a)) << list[i].Text.toStdString();
-                if (a.bottom() >= 250)
+                if (a.bottom() >= 250) {
                     EXPECT_TRUE(a.left() >= CAFiguresLeftEnd && a.right() < CAFiguresRightStart) << list[i].Text.toStdString();
+                }
                 for (qsizetype j = 0; j < i; ++j) {
                     const QRect& b = list[j].Place;
                     const int apartX = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
