@@ -117,10 +117,7 @@ void TfrmMain::FileSaveAs()
         if (!dlgSave.Execute(this))
             return;
         const QString chosen = ResolvePath(dlgSave.FileName);
-        if (QFileInfo::exists(chosen) &&
-            MessageDlg(Format(QStringLiteral("The file %s already exists - are you sure you want to overwrite it?"),
-                              {QFileInfo(chosen).fileName()}),
-                       mtConfirmation, mbYes | mbNo | mbAbort, 0) != mrYes)
+        if (QFileInfo::exists(chosen) && !OverwriteConfirmed(chosen))
             return;
         const bool saved = Vehicle().Save(chosen);
         ReportSaved(saved);

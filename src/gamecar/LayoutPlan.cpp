@@ -500,11 +500,9 @@ private:
     std::vector<int> FSums;
 };
 
-// The list's lowest line ends above this row, so that the sheet's armor
-// figures keep room below it in the frame's left and right columns.
+// The list's lines on the sides end above this row, so that the sheet's
+// armor figures keep room below it in the frame's left and right columns.
 constexpr int CAListBottom = 250;
-// The lowest row of the plan inside the frame the sheet draws round it.
-constexpr int CAListFrameBottom = 367;
 // Between the rows of the sheet's front armor at the frame's top and of its
 // back armor at the frame's bottom, the list may take any free place.
 constexpr int CAListInnerTop = 42;
@@ -512,83 +510,129 @@ constexpr int CAListInnerBottom = 334;
 // The smallest type of the list, still 6 points on the sheet.
 constexpr int CAListSmallestFont = 9;
 
+// Whether r reaches into the columns below CAListBottom that the sheet's
+// armor figures keep for themselves.
+bool InFigureColumns(const QRect& r)
+{
+    return r.bottom() >= CAListBottom && (r.left() < CAFiguresLeftEnd || r.right() >= CAFiguresRightStart);
+}
+
 // The list laid out on the plan drawn so far, clear of every part: "CA:" at
 // its corner and the lines below it down the left side, each moved down past
 // the parts it would lie on (wheel guards' and hubcaps' boxes, pods); those
 // that find no room above CAListBottom go down the right side, ending at
 // CAListRight. In smaller type where the plan's type does not find room for
-// all of them. A list too long even so runs in the smallest type down both
-// sides to the frame's bottom and then into any free place inside the
-// frame, line after line in reading order; what not even that holds is
-// counted on its last line, so that no line goes without a trace.
+// all of them. A list too long even so runs in the smallest type into any
+// free place between the front and back armor rows, line after line in
+// reading order, leaving the figures' columns free; what not even that holds
+// is counted in a free place of its own, the lines before it giving up
+// theirs where the count finds none, so that no line goes without a trace.
+// Lines side by side keep a blank's width apart, and every text a pixel of
+// paper above and below.
 QVector<TCAListText> LayOutCAList(const TBitmap32& plan, const QStringList& lines)
 {
     const TDrawnPixels drawn(plan);
-    const auto layOut = [&](int size, int bottom, bool anywhere) {
+    const auto layOut = [&](int size, bool anywhere) {
         QFont font = plan.Font;
         font.setPixelSize(size);
         const QFontMetrics metrics(font);
         const int height = metrics.height();
         const int pitch = size + CAListPitch - plan.Font.pixelSize();
-        const int firstLine = CAListTop + size - 1;
-        const QString heading = QStringLiteral("CA:");
-        QVector<TCAListText> laid{
-            {heading, size, QRect(CAListLeft, CAListTop, metrics.horizontalAdvance(heading), height)}};
-        // A line keeps a pixel of paper round it, and clear of the lines
-        // before it.
+        const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
         TTextPlaces places([&drawn](const QRect& r) { return !drawn.Free(r); });
-        const auto free = [&](const QRect& r) { return places.Free(r.adjusted(-1, -1, 1, 1)); };
+        const auto free = [&](const QRect& r) {
+            return !places.Drawn(r.adjusted(-1, -1, 1, 1)) && !places.MeetsTaken(r.adjusted(-blank, -1, blank, 1))
+                && !InFigureColumns(r);
+        };
+        QVector<TCAListText> laid;
+        const auto take = [&](const QString& text, const QRect& place) {
+            laid.append({text, size, place});
+            places.Take(place);
+        };
         // The lane the lines go down: the left side, the right side, then
         // any free place.
         int lane = 0;
-        int y = firstLine;
-        int innerTop = CAListInnerTop;
         const auto lineAt = [&](const QString& line, int top) {
             const int width = metrics.horizontalAdvance(line);
             return QRect(lane == 1 ? std::min(plan.Width(), CAListRight) - width : CAListLeft, top, width, height);
         };
+        const QString heading = QStringLiteral("CA:");
+        const std::optional<int> headingTop =
+            FirstAccepted(CAListTop, CAListBottom - height, 1, [&](int t) { return free(lineAt(heading, t)); });
+        take(heading, lineAt(heading, headingTop.value_or(CAListTop)));
+        int y = laid[0].Place.top() + pitch;
+        const QRect inner(QPoint(CAListLeft, CAListInnerTop), QPoint(CAListRight, CAListInnerBottom));
+        int innerTop = inner.top();
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString& line = lines[i];
             std::optional<QRect> place;
-            // Down the side to the first free place above bottom, else on to
-            // the next lane.
+            // Down the side to the first free place above CAListBottom, else
+            // on to the next lane.
             while (!place && lane < 2) {
                 if (const std::optional<int> top =
-                        FirstAccepted(y, bottom - height, 1, [&](int t) { return free(lineAt(line, t)); })) {
+                        FirstAccepted(y, CAListBottom - height, 1, [&](int t) { return free(lineAt(line, t)); })) {
                     place = lineAt(line, *top);
                     y = *top + pitch;
                 } else {
+                    // The right side's lines start level with the left
+                    // side's first.
                     ++lane;
-                    y = firstLine;
+                    y = CAListTop + size - 1;
                 }
             }
             if (!place && anywhere) {
                 // Line after line in reading order: the search goes on from
                 // the row of the line before.
-                const QRect inner(QPoint(CAListLeft, innerTop), QPoint(CAListRight, CAListInnerBottom));
-                place = FirstInReadingOrder(inner, lineAt(line, 0).size(), 1, free);
+                place = FirstInReadingOrder(QRect(QPoint(inner.left(), innerTop), inner.bottomRight()),
+                                            lineAt(line, 0).size(), 1, free);
                 if (place)
                     innerTop = place->top();
-                // What no place holds is counted on the last line laid.
-                if (!place && laid.size() > 1) {
-                    const QString count = QStringLiteral("+%1 more").arg(lines.size() - i + 1);
-                    TCAListText& last = laid.last();
-                    last = {count, size, QRect(last.Place.topLeft(), QSize(metrics.horizontalAdvance(count), height))};
-                }
             }
-            if (!place)
+            if (place) {
+                take(line, *place);
+                continue;
+            }
+            if (!anywhere)
                 return laid;
-            laid.append({line, size, *place});
-            places.Take(*place);
+            // The count of what is left needs a place of its own: where it
+            // finds none, the line laid last gives up its place and is
+            // counted too.
+            qsizetype left = lines.size() - i;
+            const auto countOf = [&](qsizetype n) {
+                const QString count = QStringLiteral("+%1 more").arg(n);
+                return TCAListText{count, size, QRect(0, 0, metrics.horizontalAdvance(count), height)};
+            };
+            for (;;) {
+                TCAListText count = countOf(left);
+                if (const std::optional<QRect> at = FirstInReadingOrder(inner, count.Place.size(), 1, free)) {
+                    take(count.Text, *at);
+                    return laid;
+                }
+                if (laid.size() == 1) {
+                    // Not even the whole inside holds it: it stands where the
+                    // first line would.
+                    take(count.Text, count.Place.translated(CAListLeft, laid[0].Place.bottom() + 2));
+                    return laid;
+                }
+                const QRect given = laid.takeLast().Place;
+                places.KeepTaken(laid.size());
+                count = countOf(++left);
+                // Where the line stood, from its left end or up to its right.
+                for (const int x : {given.left(), given.right() + 1 - count.Place.width()})
+                    if (const QRect at = count.Place.translated(x, given.top()); free(at)) {
+                        take(count.Text, at);
+                        return laid;
+                    }
+            }
         }
         return laid;
     };
     for (int size = plan.Font.pixelSize(); size >= CAListSmallestFont; --size) {
-        const QVector<TCAListText> laid = layOut(size, CAListBottom, false);
+        const QVector<TCAListText> laid = layOut(size, false);
         if (laid.size() == lines.size() + 1)
             return laid;
     }
-    return layOut(CAListSmallestFont, CAListFrameBottom, true);
+    return layOut(CAListSmallestFont, true);
 }
 
 void DrawCAList(const TVehicle& V, TBitmap32& Target)

@@ -35,16 +35,20 @@ void DrawDPBoxes(TBitmap32& target, int x, int y, int count, bool secondColumnLe
 // The frame of a tire picture that shows a tire of dp damage points.
 int TireDPFrame(int dp);
 // The component-armor list: "CA:" at (CAListLeft, CAListTop), its lines
-// from CAListFirstLine below that, CAListPitch apart, in the plan's own
-// type. It keeps a few pixels inside the top-left corner, clear of the frame
-// the record sheet draws round the printed plan.
+// below that, CAListPitch apart, in the plan's own type. It keeps a few
+// pixels inside the top-left corner, clear of the frame the record sheet
+// draws round the printed plan.
 constexpr int CAListLeft = 30;
 constexpr int CAListTop = 9;
-constexpr int CAListFirstLine = 10;
 constexpr int CAListPitch = 15;
 // Lines that go down the right side end at CAListRight, as far inside the
 // frame's right edge (at column 336 of the printed plan).
 constexpr int CAListRight = 333;
+// Below the list's sides, the plan's columns left of CAFiguresLeftEnd and
+// from CAFiguresRightStart on are the sheet's armor figures' alone: the
+// list keeps out of them.
+constexpr int CAFiguresLeftEnd = 97;
+constexpr int CAFiguresRightStart = 266;
 // The list's lines, "name: points", of the crew, the engine and each weapon
 // with component armor, in that order.
 QStringList ComponentArmorLines(const TVehicle& V);

@@ -23,7 +23,6 @@ public:
     void Take(const QRect& r);
     // Gives back every place taken after the first count.
     void KeepTaken(qsizetype count);
-    qsizetype TakenCount() const { return FTaken.size(); }
 
 private:
     std::function<bool(const QRect&)> FDrawnUnder;

@@ -237,6 +237,18 @@ bool TVehicle::HasSidePods() const
     return EWP > 0 && EWP % 2 == 1;
 }
 
+TVehicle::TDamageRoll TVehicle::WeaponDamageRoll(const TWeaponType& W) const
+{
+    TDamageRoll roll{W.DamageKind, W.DamageDice, W.DamageMod};
+    if (W.LaserPulse)
+        roll.Mod = CheckedAdd(roll.Mod, roll.Dice);
+    TAmmoType ammo;
+    FindAmmo(W.Ammo, ammo);
+    if (ammo.Damage != QLatin1String("0"))
+        roll.Mod = CheckedAdd(roll.Mod, CheckedMul(roll.Dice, AmmoDamagePerDie(ammo)));
+    return roll;
+}
+
 int TVehicle::RollWeaponDamage(const TWeaponType& W, int& Min, int& Max, int& Sixes) const
 {
     Sixes = 0;
@@ -246,14 +258,9 @@ int TVehicle::RollWeaponDamage(const TWeaponType& W, int& Min, int& Max, int& Si
         Max = 0;
         return 0;
     }
-    const int dice = W.DamageDice;
-    int m = W.DamageMod;
-    if (W.LaserPulse)
-        m = CheckedAdd(m, dice);
-    TAmmoType ammo;
-    FindAmmo(W.Ammo, ammo);
-    if (ammo.Damage != QLatin1String("0"))
-        m = CheckedAdd(m, CheckedMul(dice, AmmoDamagePerDie(ammo)));
+    const TDamageRoll roll = WeaponDamageRoll(W);
+    const int dice = roll.Dice;
+    const int m = roll.Mod;
     int result = m;
     if (dice == 0) {
         Min = m;

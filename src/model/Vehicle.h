@@ -74,6 +74,17 @@ public:
     // A pair of side pods (an odd pod kind) carries the left and right
     // weapons.
     bool HasSidePods() const;
+    // The dice and modifier a weapon's damage is rolled with: the table's
+    // dice, the pulse laser's point per die and the ammunition's bonus per
+    // die folded into the modifier. A weapon of several objects rolls this
+    // once for each of them.
+    struct TDamageRoll
+    {
+        TDamageKind Kind = dkNone;
+        int Dice = 0;
+        int Mod = 0;
+    };
+    TDamageRoll WeaponDamageRoll(const TWeaponType& W) const;
     int RollWeaponDamage(const TWeaponType& W, int& Min, int& Max, int& Sixes) const;
     int EffectivePower() const;
 

@@ -13,6 +13,10 @@ namespace {
 // figures keep to the plan's margins.
 constexpr int SideInset = 200;
 constexpr int SideWidth = 2 * SideInset - 2 * FieldMargin;
+// The columns with their fields lie where the plan's list leaves room for
+// them (the frame's left edge is at 1).
+static_assert(PlanX + PlanFactor * CAFiguresLeftEnd >= 1 + 2 * SideInset);
+static_assert(PlanX + PlanFactor * CAFiguresRightStart <= 1 + 1857 - 2 * SideInset);
 // How far a figure may move up or down from its row to a free place, and
 // by what steps, before the column is tried in smaller print.
 constexpr int MaxShift = 400;
@@ -59,9 +63,13 @@ TArmorFigures::TArmorFigures(const TBitmap32& plan, const QVector<TCAListText>& 
         FList.Take(Inclusive(TRect{ScaleX(PlanX + PlanFactor * r.left()), ScaleY(PlanY + PlanFactor * r.top()),
                                    ScaleX(PlanX + PlanFactor * (r.right() + 1)),
                                    ScaleY(PlanY + PlanFactor * (r.bottom() + 1))}));
-        int& bottom = FListBottom[r.center().x() < plan.Width() / 2 ? 0 : 1];
-        bottom = std::max(bottom, PlanY + PlanFactor * (r.bottom() + 1));
+        // Only lines that reach into a column push its figures down.
+        for (const int side : {0, 1})
+            if (side == 0 ? r.left() < CAFiguresLeftEnd : r.right() >= CAFiguresRightStart)
+                FListBottom[side] = std::max(FListBottom[side], PlanY + PlanFactor * (r.bottom() + 1));
     }
+    SetPrintFont(12, fsBold);
+    FBlank = Printer().Canvas().TextWidth(QStringLiteral(" "));
 }
 
 void TArmorFigures::Add(int rank, const TPlacedText& text)
@@ -89,14 +97,19 @@ bool TArmorFigures::DrawnUnder(const TPlacedText& text) const
     return FList.Drawn(Inclusive(text.Place));
 }
 
-bool TArmorFigures::OnList(const TRect& place) const
+QRect TArmorFigures::WithBlank(const TPlacedText& text) const
 {
-    return FList.MeetsTaken(Inclusive(place));
+    return Inclusive(text.Place).adjusted(-FBlank, -FBlank, FBlank, FBlank);
+}
+
+bool TArmorFigures::OnList(const TPlacedText& text) const
+{
+    return FList.MeetsTaken(WithBlank(text));
 }
 
 bool TArmorFigures::MeetsFigure(const TPlacedText& text) const
 {
-    return FFigures.MeetsTaken(Inclusive(text.Place));
+    return FFigures.MeetsTaken(WithBlank(text));
 }
 
 QVector<int> TArmorFigures::BelowList(QVector<int> rows, bool leftColumn) const
@@ -130,9 +143,8 @@ bool TArmorFigures::InColumnClear(const QVector<TPlacedText>& pair, bool clearOf
     const int highest = std::max(ScaleY(FY + ColumnTop), FColumnFloor);
     const int lowest = ScaleY(FY + ColumnBottom);
     return std::none_of(pair.begin(), pair.end(), [&](const TPlacedText& text) {
-        const TRect wider = WithAir(text);
         return text.Place.Top < highest || text.Place.Bottom > lowest
-            || (clearOfPlan && FList.Drawn(Inclusive(wider))) || OnList(wider) || MeetsFigure(text);
+            || (clearOfPlan && FList.Drawn(Inclusive(WithAir(text)))) || OnList(text) || MeetsFigure(text);
     });
 }
 
@@ -172,49 +184,13 @@ bool TArmorFigures::PlaceInColumn(const TSideFigure& figure, bool leftColumn, in
     return false;
 }
 
-// Where a list fills the sides, a pair takes the first place inside the
-// frame below the pair before it, in reading order, clear of the list and of
-// the other figures, clear of the plan where it can, else over it (with a
-// field behind it).
-bool TArmorFigures::PlaceAnywhere(const TSideFigure& figure, bool leftColumn, int& floor)
-{
-    const QRect frame(QPoint(ScaleX(FX + 2 * FieldMargin), std::max(floor, ScaleY(FY + ColumnTop))),
-                      QPoint(ScaleX(FX + FW - 2 * FieldMargin) - 1, ScaleY(FY + ColumnBottom) - 1));
-    for (const bool overPlan : {false, true}) {
-        for (int size = 12; size >= SmallestSideSize; --size) {
-            const QVector<TPlacedText> pair = Pair(figure, leftColumn, size, 0);
-            const QRect box = Inclusive(pair[0].Place).united(Inclusive(pair[1].Place));
-            const auto moved = [&](const QRect& r) {
-                QVector<TPlacedText> at = pair;
-                for (TPlacedText& text : at)
-                    Move(text, r.left() - box.left(), r.top() - box.top());
-                return at;
-            };
-            const std::optional<QRect> found =
-                FirstInReadingOrder(frame, box.size(), std::max(1, ScaleY(ShiftStep)), [&](const QRect& r) {
-                    const QVector<TPlacedText> at = moved(r);
-                    return std::none_of(at.begin(), at.end(), [&](const TPlacedText& text) {
-                        const TRect wider = WithAir(text);
-                        return OnList(wider) || MeetsFigure(text) || (!overPlan && FList.Drawn(Inclusive(wider)));
-                    });
-                });
-            if (found) {
-                const QVector<TPlacedText> at = moved(*found);
-                Keep(figure.Rank, at);
-                floor = at[1].Place.Bottom;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // Where the plan leaves too little room for all of a column's figures in
 // size 12, they are printed smaller, down to size 7, before any goes over the
 // plan; then the nearest places clear of the other figures and of the
 // component-armor list are taken, over the plan with a field behind them,
-// then such places anywhere up or down the column; then anywhere in the
-// frame; only where not even that is left do they stay at their rows.
+// then such places anywhere up or down the column. The list keeps out of
+// the columns below its sides, so that they always find room there; should
+// they not, they stay at their rows, on their own side all the same.
 void TArmorFigures::PlaceColumn(const QVector<TSideFigure>& figures, bool leftColumn)
 {
     const qsizetype before = FTexts.size();
@@ -229,10 +205,8 @@ void TArmorFigures::PlaceColumn(const QVector<TSideFigure>& figures, bool leftCo
             KeepFirst(before);
         }
     }
-    int floor = 0;
     for (const TSideFigure& figure : figures)
-        if (!PlaceAnywhere(figure, leftColumn, floor))
-            Keep(figure.Rank, Pair(figure, leftColumn, 12, 0));
+        Keep(figure.Rank, Pair(figure, leftColumn, 12, 0));
 }
 
 QVector<TPlacedText> TArmorFigures::InWritingOrder() const

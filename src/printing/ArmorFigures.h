@@ -52,10 +52,11 @@ private:
     QVector<TPlacedText> Pair(const TSideFigure& figure, bool leftColumn, int size, int dy) const;
     bool InColumnClear(const QVector<TPlacedText>& pair, bool clearOfPlan) const;
     bool PlaceInColumn(const TSideFigure& figure, bool leftColumn, int largest, bool clearOfPlan, int maxShift);
-    bool PlaceAnywhere(const TSideFigure& figure, bool leftColumn, int& floor);
     void Keep(int rank, const QVector<TPlacedText>& pair);
     void KeepFirst(qsizetype count);
-    bool OnList(const TRect& place) const;
+    // The text's place with a blank's width of paper round it.
+    QRect WithBlank(const TPlacedText& text) const;
+    bool OnList(const TPlacedText& text) const;
     bool MeetsFigure(const TPlacedText& text) const;
 
     const TBitmap32& FPlan;
@@ -66,6 +67,8 @@ private:
     // and the figures placed so far, in printer pixels.
     TTextPlaces FList;
     TTextPlaces FFigures;
+    // A blank's width in the figures' largest print, printer pixels.
+    int FBlank = 0;
     // How far down each side of the frame the list reaches (layout units, 0
     // where it has no line there).
     int FListBottom[2] = {0, 0};

@@ -47,8 +47,7 @@ void TfrmPrint::PrintDuelWeaponTable(int X, int Y, int W)
             name = QStringLiteral("p") + name;
         if (weapon.LaserIR)
             name = QStringLiteral("IR ") + name;
-        row(r, WeaponEntry(name, weapon), weapon.ToHit,
-            DiceToStr(weapon.DamageKind, weapon.DamageDice, weapon.DamageMod), WeaponAmmoText(weapon));
+        row(r, WeaponEntry(name, weapon), weapon.ToHit, WeaponDamageText(V, weapon), WeaponAmmoText(weapon));
     }
     const QString seats[2] = {QStringLiteral("Drv "), QStringLiteral("Gnr: ")};
     for (int s = 0; s < 2 && n + s <= 9; ++s) {

@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QVector>
 #include <algorithm>
+#include <cmath>
 
 int PageWidth = LayoutWidth;
 int PageHeight = LayoutHeight;
@@ -124,7 +125,7 @@ void PrintHeading(const QString& text, int X, int Y, int ruleY, bool centered)
     int x = ScaleX(X);
     if (centered)
         x -= canvas.TextWidth(text) / 2;
-    canvas.TextOut(x, std::min(ScaleY(Y), ScaleY(ruleY) - RuleClearance - canvas.TextHeight(text)), text);
+    canvas.TextOut(x, std::min(ScaleY(Y), ScaleY(ruleY) - RuleClearance() - canvas.TextHeight(text)), text);
 }
 
 int ShrinkToFit(int size, int minimum, TFontStyles style, const std::function<bool(int)>& fits)
@@ -278,6 +279,24 @@ void ReadPrinterMetrics()
         PageWidth = LayoutWidth;
         PagePixelsPerInch = LayoutPixelsPerInch;
     }
+}
+
+int RuleClearance()
+{
+    constexpr int Least = 6;
+    constexpr double PrinterPixels = 2;
+    constexpr double LowestResolution = 300;
+    // The printer pixels a sheet pixel takes: a hand-set page is printed
+    // pixel for pixel; any other is fitted onto the printer's page, whose
+    // size may have lost a pixel to rounding.
+    const int resolution = Printer().PixelsPerInchY();
+    const double scale = PrinterRes ? 1
+                                    : std::min(double(Printer().PageWidth() + 1) / PageWidth,
+                                               double(Printer().PageHeight() + 1) / PageHeight);
+    if (resolution <= 0 || scale <= 0)
+        return Least;
+    const double atLowest = scale * LowestResolution / std::max<double>(resolution, LowestResolution);
+    return std::max(Least, int(std::ceil(PrinterPixels / atLowest)));
 }
 
 void PlaceSheetPage()

@@ -74,9 +74,11 @@ QString CutText(const QString& text, int width);
 // canvas font, else cut (CutText).
 QString ElideText(const QString& text, int width);
 // The paper a text keeps between its letters and a rule, in the sheet's
-// pixels (600 to the inch): a printer pixel of it, and one more for the
-// letters' smoothed edges, down to 300 dots per inch.
-constexpr int RuleClearance = 4;
+// pixels: on a printer of 300 dots per inch and more, two of its pixels (a
+// pixel of paper and one for the letters' smoothed edges) however small the
+// page shape prints the sheet. Never less than 6, which holds that down to
+// A5 and A4 landscape, so that every page from those up is laid out alike.
+int RuleClearance();
 // A bold size-10 heading at (X, Y), or centred on X, over a rule at ruleY:
 // it rises as far as its descenders need to stand clear of the rule.
 void PrintHeading(const QString& text, int X, int Y, int ruleY, bool centered);

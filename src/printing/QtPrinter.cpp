@@ -2,10 +2,12 @@
 
 #include "model/ErrorReport.h"
 #include "platform/gui/PainterCanvas.h"
+#include "platform/widgets/MessageDlg.h"
 #include "printing/PrintUtils.h"
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinterInfo>
 #include <QTransform>
@@ -18,6 +20,9 @@ std::function<QString()> AskPdfFileName = [] {
     // A name typed without an extension gets ".pdf", so that other programs
     // open the file as the PDF it is.
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // The job asks about an existing file itself, for the name the file
+    // really gets.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 };
 
@@ -48,6 +53,8 @@ bool TQtPrinter::BeginDoc()
         // from the dialog: the file gets it all the same.
         if (!fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
             fileName += QLatin1String(".pdf");
+        if (QFileInfo::exists(fileName) && !OverwriteConfirmed(fileName))
+            return false;
         FPrinter.setOutputFormat(QPrinter::PdfFormat);
         FPrinter.setOutputFileName(fileName);
     }

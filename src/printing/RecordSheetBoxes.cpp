@@ -141,8 +141,11 @@ void TfrmPrint::PrintTitleBlock(int X, int Y, int W)
     ShrinkToFit(30, ReadableFontSize, fsBold, fits);
     const QString name = ElideText(V.Name, limit);
     TextOutCentred(centre, std::min(ScaleY(Y) + ScaleY(50), authorTop - canvas.TextInk(name).Bottom), name);
+    // The author keeps inside the box as the name does: smaller, then cut.
     SetCanvasFont(QStringLiteral("MS Sans Serif"), 8);
-    TextOutCentred(centre, authorTop, V.Author);
+    ShrinkToFit(8, ReadableFontSize, fsBold, [&](int) { return canvas.TextWidth(V.Author) <= limit; });
+    TextOutCentred(centre, authorTop, ElideText(V.Author, limit));
+    SetCanvasFont(QStringLiteral("MS Sans Serif"), 8);
     TextOutCentred(centre, ScaleY(Y) + ScaleY(400), Format(QStringLiteral("- %d -"), {V.GetYear(YearList)}));
 }
 

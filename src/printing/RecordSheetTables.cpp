@@ -219,8 +219,7 @@ void TfrmPrint::PrintWeaponTable(int X, int Y, int W)
     for (int r = 0; r < n; ++r) {
         TWeaponType w;
         V.GetWeapon(r, w);
-        row(r, WeaponEntry(WeaponNameText(w), w), w.ToHit, DiceToStr(w.DamageKind, w.DamageDice, w.DamageMod),
-            EffectToStr(w.EffectKind, w.EffectValue), WeaponAmmoText(w));
+        row(r, WeaponEntry(WeaponNameText(w), w), w.ToHit, WeaponDamageText(V, w), EffectToStr(w.EffectKind, w.EffectValue), WeaponAmmoText(w));
     }
     // The crew's hand guns take the rows after the weapons while rows are left.
     static const char* const Seats[] = {"Driver: ", "Gunner: "};

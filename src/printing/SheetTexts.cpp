@@ -2,6 +2,7 @@
 
 #include "model/EnumTexts.h"
 #include "model/Global.h"
+#include "model/Vehicle.h"
 #include "platform/Format.h"
 #include "printing/PrintUtils.h"
 
@@ -31,6 +32,12 @@ TWeaponEntry WeaponEntry(const QString& name, const TWeaponType& W)
         entry.ShortMarks << Format(QStringLiteral(" %d%s CA"), {W.CA, W.CA_FP ? QStringLiteral(" FP") : QString()});
     }
     return entry;
+}
+
+QString WeaponDamageText(const TVehicle& V, const TWeaponType& W)
+{
+    const TVehicle::TDamageRoll roll = V.WeaponDamageRoll(W);
+    return DiceToStr(roll.Kind, roll.Dice, roll.Mod);
 }
 
 QString WeaponAmmoText(const TWeaponType& W)
@@ -101,8 +108,9 @@ void PrintClearOfRules(TPlacedText placed, int rowTop)
 {
     SetPrintFont(placed.Size, placed.Style);
     const TTextInk ink = Printer().Canvas().TextInk(placed.Text);
-    const int lowest = ScaleY(rowTop + WeaponRowHeight) - RuleClearance;
-    const int highest = ScaleY(rowTop) + RuleClearance;
+    const int clearance = RuleClearance();
+    const int lowest = ScaleY(rowTop + WeaponRowHeight) - clearance;
+    const int highest = ScaleY(rowTop) + clearance;
     const int lift = std::min(placed.Place.Top + ink.Bottom - 1 - lowest, placed.Place.Top + ink.Top - highest);
     if (lift > 0) {
         placed.Place.Top -= lift;
@@ -184,18 +192,28 @@ void PrintWeaponEntry(const TWeaponEntry& entry, int X, int rowTop, int W, int l
         lines = {ElideText(broken.first, width), ElideText(broken.second, width)};
     }
     // The two lines share what the row leaves between its rules evenly
-    // above, between and below their letters.
+    // above, between and below their letters. Where the smallest print
+    // leaves the rules too little paper, they are printed a size smaller.
     TPageCanvas& canvas = Printer().Canvas();
-    const TTextInk first = canvas.TextInk(lines->first);
-    const TTextInk second = canvas.TextInk(lines->second);
     const int top = ScaleY(rowTop) + 1;
     const int bottom = ScaleY(rowTop + WeaponRowHeight);
-    const int spare = bottom - top - first.Height() - second.Height();
-    // Where the row is too tight for that, the rules keep as much paper as
-    // they can, the lines a row of it between them.
+    const int clearance = RuleClearance();
+    TTextInk first;
+    TTextInk second;
+    int spare = 0;
+    for (int size = ReadableFontSize; size >= SmallestTwoLineSize; --size) {
+        SetPrintFont(size, 0);
+        first = canvas.TextInk(lines->first);
+        second = canvas.TextInk(lines->second);
+        spare = bottom - top - first.Height() - second.Height();
+        if (spare >= 2 * (clearance - 1) + 1)
+            break;
+    }
+    // Where the row is too tight even for that, the rules keep as much
+    // paper as they can, the lines a row of it between them.
     int edge = spare / 3;
-    if (edge < RuleClearance - 1)
-        edge = std::clamp((spare - 1) / 2, 0, RuleClearance - 1);
+    if (edge < clearance - 1)
+        edge = std::clamp((spare - 1) / 2, 0, clearance - 1);
     const int gap = spare - 2 * edge;
     const int left = ScaleX(X);
     canvas.TextOut(left, top + edge - first.Top, lines->first);

@@ -2,6 +2,8 @@
 
 #include "model/RulesTypes.h"
 
+class TVehicle;
+
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,9 @@ struct TWeaponEntry
 // The entry of a weapon shown under name (its abbreviation or its name,
 // with the laser options before it).
 TWeaponEntry WeaponEntry(const QString& name, const TWeaponType& W);
+// The damage column: the damage of V's weapon as it is rolled, the pulse
+// laser's and the ammunition's bonus in its modifier.
+QString WeaponDamageText(const TVehicle& V, const TWeaponType& W);
 // The ammunition column: the shots (doubled with extra ammunition) and the
 // ammunition's abbreviation, or "--" for a weapon without shots.
 QString WeaponAmmoText(const TWeaponType& W);
@@ -33,6 +38,9 @@ QString WeaponAmmoText(const TWeaponType& W);
 // top the row's texts stand.
 constexpr int WeaponRowHeight = 100;
 constexpr int WeaponRowTextDrop = 8;
+// The smallest print of an entry on two lines, where the readable size
+// leaves its rules too little paper.
+constexpr int SmallestTwoLineSize = 5;
 // A weapon's entry in a table's name column of width W, in the row whose
 // rule is at rowTop. One too wide is printed smaller (on the row's
 // baseline); one too wide even in the smallest print moves up to leftRoom

@@ -6,6 +6,7 @@
 #include "model/Global.h"
 #include "model/Lookups.h"
 
+#include <QFontMetrics>
 #include <utility>
 #include <vector>
 
@@ -269,7 +270,8 @@ TEST_F(LayoutPlanTest, ComponentArmorListIsWrittenInTheTopLeftCorner)
     TBitmap32 expected(365, 373);
     expected.Clear(clWhite32);
     expected.TextOut(30, 9, QStringLiteral("CA:"));
-    expected.TextOut(30, 19, QStringLiteral("MG: 7"));
+    // The first line keeps a pixel of paper below the heading's line.
+    expected.TextOut(30, 24, QStringLiteral("MG: 7"));
     EXPECT_EQ(Target.Image().copy(0, 0, 100, 100), expected.Image().copy(0, 0, 100, 100));
 
     Car->Vehicle->Weapons.Items[0].CA = 2;
@@ -278,9 +280,9 @@ TEST_F(LayoutPlanTest, ComponentArmorListIsWrittenInTheTopLeftCorner)
     DrawLayout(*Car, Target);
     expected.Clear(clWhite32);
     expected.TextOut(30, 9, QStringLiteral("CA:"));
-    expected.TextOut(30, 19, QStringLiteral("Gunner: o"));
-    expected.TextOut(30, 34, QStringLiteral("Engine: 6"));
-    expected.TextOut(30, 49, QStringLiteral("MG: oo"));
+    expected.TextOut(30, 24, QStringLiteral("Gunner: o"));
+    expected.TextOut(30, 39, QStringLiteral("Engine: 6"));
+    expected.TextOut(30, 54, QStringLiteral("MG: oo"));
     EXPECT_EQ(Target.Image().copy(0, 0, 100, 100), expected.Image().copy(0, 0, 100, 100));
 }
 
@@ -356,6 +358,61 @@ TEST_F(LayoutPlanTest, AListLongerThanTheFrameHoldsCountsTheLinesItCannotShowOnI
         for (qsizetype j = 1; j < i; ++j)
             ASSERT_FALSE(list[i].Place.intersects(list[j].Place)) << i << " " << j;
     }
+}
+
+// Lists of every length up to 400 lines, beside pods and among wheel
+// guards: no text of the list comes nearer another than a blank's width
+// side by side or a pixel above and below, none reaches into the columns the
+// sheet's figures keep below the sides, and what the list cannot show is
+// counted exactly, in a place of its own.
+TEST_F(LayoutPlanTest, EveryTextOfAListOfAnyLengthKeepsItsOwnPlace)
+{
+    TVehicle& v = *Car->Vehicle;
+    int counted = 0;
+    for (int lines = 0; lines <= 400; lines += lines < 40 ? 7 : 45) {
+        for (const int variant : {0, 1, 2}) {
+            SCOPED_TRACE(QStringLiteral("%1 lines, variant %2").arg(lines).arg(variant).toStdString());
+            v.Weapons.Items.clear();
+            v.EWP = variant >= 1 ? ewpThreeSpaceSide : 0;
+            v.Axis = variant == 2 ? wl6Wheels3Axis : wl4Wheels;
+            v.GuardsFront = v.GuardsRear = v.HubsFront = v.HubsRear = variant == 2 ? 10 : 0;
+            Mount("MG", locFront, lines);
+            for (int i = 0; i < lines; ++i)
+                v.Weapons.Items[i].CA = 1 + i % 30;
+            const QVector<TCAListText> list = ComponentArmorList(*Car, 365, 373);
+            if (lines == 0) {
+                EXPECT_TRUE(list.isEmpty());
+                continue;
+            }
+            ASSERT_GE(list.size(), 2);
+            EXPECT_EQ(list[0].Text, QStringLiteral("CA:"));
+            // Every line is shown, or the last text counts those that are not.
+            const qsizetype shown = list.size() - 1;
+            if (shown < lines || list.last().Text.startsWith(QLatin1Char('+'))) {
+                EXPECT_EQ(list.last().Text, QStringLiteral("+%1 more").arg(lines - (shown - 1)));
+                ++counted;
+            }
+            QFont font = Target.Font;
+            for (qsizetype i = 0; i < list.size(); ++i) {
+                const QRect& a = list[i].Place;
+                font.setPixelSize(list[i].FontSize);
+                const int blank = QFontMetrics(font).horizontalAdvance(QLatin1Char(' '));
+                EXPECT_TRUE(QRect(CAListLeft, 0, CAListRight - CAListLeft + 1, 335).contains(a)) << list[i].Text.toStdString();
+                if (a.bottom() >= 250) {
+                    EXPECT_TRUE(a.left() >= CAFiguresLeftEnd && a.right() < CAFiguresRightStart) << list[i].Text.toStdString();
+                }
+                for (qsizetype j = 0; j < i; ++j) {
+                    const QRect& b = list[j].Place;
+                    const int apartX = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+                    const int apartY = std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1;
+                    EXPECT_TRUE(apartX >= blank || apartY >= 1)
+                        << list[i].Text.toStdString() << " beside " << list[j].Text.toStdString() << " " << i << " " << j;
+                }
+            }
+        }
+    }
+    // The longest lists do not fit.
+    EXPECT_GT(counted, 0);
 }
 
 TEST_F(LayoutPlanTest, WheelGuardsAndHubcapsAreSplitAroundTheirMiddleColumn)

@@ -7,8 +7,8 @@
 
 namespace {
 
-// The family the painter really uses after the canvas wrote with Font.
-QFontInfo UsedFont(const QString& name)
+// The font the painter was given after the canvas wrote with Font.
+QFont GivenFont(const QString& name)
 {
     QImage page(200, 100, QImage::Format_ARGB32);
     QPainter painter(&page);
@@ -17,7 +17,13 @@ QFontInfo UsedFont(const QString& name)
     canvas.Font.Size = 10;
     canvas.Font.PixelsPerInch = 600;
     canvas.TextWidth(QStringLiteral("Gadfly"));
-    return QFontInfo(painter.font());
+    return painter.font();
+}
+
+// The family the painter really uses after the canvas wrote with Font.
+QFontInfo UsedFont(const QString& name)
+{
+    return QFontInfo(GivenFont(name));
 }
 
 TEST(PainterCanvasTest, MissingFamiliesAreSubstitutedBySansOrFixedFaces)
@@ -28,6 +34,18 @@ TEST(PainterCanvasTest, MissingFamiliesAreSubstitutedBySansOrFixedFaces)
     EXPECT_TRUE(sans.contains(UsedFont(QStringLiteral("MS Sans Serif")).family()));
     EXPECT_TRUE(fixed.contains(UsedFont(QStringLiteral("Courier New")).family()));
     EXPECT_TRUE(fixed.contains(UsedFont(QStringLiteral("Courier")).family()));
+}
+
+// A letter a fixed face lacks is looked for in every face a sans text
+// looks in, so that the vehicle's name prints what its author line prints.
+TEST(PainterCanvasTest, AFixedFaceFallsBackAsTheSansFacesDo)
+{
+    const QStringList sans = GivenFont(QStringLiteral("MS Sans Serif")).families().mid(1);
+    ASSERT_FALSE(sans.isEmpty());
+    for (const char* name : {"Courier New", "Courier", "StopD"}) {
+        const QStringList families = GivenFont(QString::fromLatin1(name)).families();
+        EXPECT_EQ(families.mid(families.size() - sans.size()), sans) << name;
+    }
 }
 
 TEST(PainterCanvasTest, APointSizeBecomesAPixelHeightByThePixelsPerInch)

@@ -27,14 +27,14 @@ int RuleRow(const TImagePrinter& page, int y, int x)
 class DrawnSheetTest : public SheetTest
 {
 protected:
-    // A printer of an A4 page at that resolution drawing the part window
-    // (layout units) of it.
-    TImagePrinter& UseImagePrinter(int pixelsPerInch, const QRect& window)
+    // A printer of a page at that resolution drawing the part window (layout
+    // units) of it: an A4 page unless another page size is given, in
+    // pixels of 600 to the inch.
+    TImagePrinter& UseImagePrinter(int pixelsPerInch, const QRect& window, QSize page = QSize(4761, 6780))
     {
-        const int width = 4761 * pixelsPerInch / 600;
-        const int height = 6780 * pixelsPerInch / 600;
-        const QRect pixels(QPoint(window.left() * width / 4761, window.top() * height / 6780),
-                           QPoint(window.right() * width / 4761 + 1, window.bottom() * height / 6780 + 1));
+        const int width = page.width() * pixelsPerInch / 600;
+        const int height = page.height() * pixelsPerInch / 600;
+        const QRect pixels = FittedPage(4761, 6780, width, height).mapRect(window).adjusted(0, 0, 1, 1);
         FImage.reset();
         FImage = std::make_unique<TImagePrinter>(width, height, pixelsPerInch, pixels);
         ReadPrinterMetrics();
@@ -113,11 +113,20 @@ TEST_F(DrawnSheetTest, EveryTextOfTheWeaponTablesKeepsAPixelOfPaperFromTheRules)
         }
         for (const bool place : {false, true}) {
             for (const TTable& table : tables) {
-                for (const int dpi : {300, 600, 1200}) {
-                    SCOPED_TRACE(QStringLiteral("table at %1, weapons from %2, place %3, %4 dpi")
-                                     .arg(table.Y).arg(first).arg(place).arg(dpi).toStdString());
+                // A4 at every resolution; A5 and A4 landscape, which print
+                // the sheet at seven tenths, at the lowest.
+                const struct {
+                    int PixelsPerInch;
+                    QSize Page;
+                } printers[] = {{300, {4761, 6780}}, {600, {4761, 6780}}, {1200, {4761, 6780}},
+                                {300, {3366, 4794}}, {300, {6780, 4761}}};
+                for (const auto& [dpi, paper] : printers) {
+                    SCOPED_TRACE(QStringLiteral("table at %1, weapons from %2, place %3, %4 dpi on %5 x %6")
+                                     .arg(table.Y).arg(first).arg(place).arg(dpi).arg(paper.width()).arg(paper.height())
+                                     .toStdString());
                     PrinterWeaponLoc = place;
-                    TImagePrinter& page = UseImagePrinter(dpi, QRect(0, table.Y, table.X + table.W + 2, table.Rules.last() - table.Y + 2));
+                    TImagePrinter& page = UseImagePrinter(
+                        dpi, QRect(0, table.Y, table.X + table.W + 2, table.Rules.last() - table.Y + 2), paper);
                     table.Print();
                     PrinterWeaponLoc = false;
                     for (int r = 0; r + 1 < table.Rules.size(); ++r) {

@@ -39,14 +39,15 @@ TEST_F(DuelSheetTest, WeaponRowsShowAbbreviationToHitDamageAndAmmunition)
     Weapon(1).LaserPulse = true;
     Weapon(1).SWC = true;
     Form->PrintDuelWeaponTable(1, 2760, 1857);
+    // HEAT adds a point per die, the pulse laser another.
     // The weapon column ends at 475, before the to-hit figures: an entry
     // wider than that at size 10 is printed smaller, on the row's baseline
     // (66 below its top at size 10, 40 at size 6, 60 at size 9), the other
     // columns not.
-    EXPECT_EQ(RowTexts(Log(), 0), (QStringList{QStringLiteral("Text 501,2868 10 7"), QStringLiteral("Text 701,2868 10 1d6"),
+    EXPECT_EQ(RowTexts(Log(), 0), (QStringList{QStringLiteral("Text 501,2868 10 7"), QStringLiteral("Text 701,2868 10 1d6+1"),
                                                QStringLiteral("Text 1201,2868 10 40 HEAT")}));
     EXPECT_EQ(Matching(Log(), QStringLiteral("Text 56,2894 ")), QStringList{QStringLiteral("Text 56,2894 6 MG(4 pt FP CA) ")});
-    EXPECT_EQ(RowTexts(Log(), 1), (QStringList{QStringLiteral("Text 501,2968 10 6"), QStringLiteral("Text 701,2968 10 3d6"),
+    EXPECT_EQ(RowTexts(Log(), 1), (QStringList{QStringLiteral("Text 501,2968 10 6"), QStringLiteral("Text 701,2968 10 3d6+3"),
                                                QStringLiteral("Text 1201,2968 10 --")}));
     EXPECT_EQ(Matching(Log(), QStringLiteral("Text 56,2974 ")), QStringList{QStringLiteral("Text 56,2974 9 IR pL (SWC)")});
 }

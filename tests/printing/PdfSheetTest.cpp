@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +72,8 @@ protected:
         TfrmPrint form(nullptr, plan);
         form.SetupPrint(&car, true);
         const QString pdf = FDir.filePath(QStringLiteral("sheet.pdf"));
+        // Each sheet is a new file: nothing is asked about the one before.
+        QFile::remove(pdf);
         AskPdfFileName = [pdf] { return pdf; };
         form.PrintSheet(kind, nullptr);
         EXPECT_GT(QFileInfo(pdf).size(), 0);
@@ -79,7 +83,35 @@ protected:
         return QString::fromUtf8(text.readAllStandardOutput());
     }
 
+    // The print form of a plain design, set up in the runtime folder.
+    struct TPlainForm
+    {
+        TWorkingFolder Folder{QStringLiteral(RIGSMITH_RUNTIME_DIR)};
+        TGameCar Car;
+        TBitmap32 Plan{365, 373};
+        TfrmPrint Form{nullptr, Plan};
+        TPlainForm() { Form.SetupPrint(&Car, true); }
+    };
+
+    // Answers the program's file dialog, once it shows, with the name typed
+    // in the test's folder; next, if given, answers what shows after it.
+    void AnswerFileDialog(const QString& typed, const std::function<void()>& next = {})
+    {
+        FDialogShown = false;
+        QTimer::singleShot(0, [this, typed, next] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            FDialogShown = true;
+            dialog->setDirectory(FDir.path());
+            dialog->selectFile(typed);
+            if (next)
+                QTimer::singleShot(0, next);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    }
+
     QTemporaryDir FDir;
+    bool FDialogShown = false;
     std::function<bool()> FKeptInstalled;
     std::function<QString()> FKeptAsk;
 };
@@ -182,11 +214,8 @@ TEST_F(PdfSheetTest, EveryWordOfTheRecordSheetLiesOnThePage)
 TEST_F(PdfSheetTest, NamingNoFilePrintsNothing)
 {
     AskPdfFileName = [] { return QString(); };
-    const TWorkingFolder folder(QStringLiteral(RIGSMITH_RUNTIME_DIR));
-    TGameCar car;
-    TBitmap32 plan(365, 373);
-    TfrmPrint form(nullptr, plan);
-    form.SetupPrint(&car, true);
+    TPlainForm plain;
+    TfrmPrint& form = plain.Form;
     form.PrintSheet(1, nullptr);
     EXPECT_TRUE(QDir(FDir.path()).isEmpty());
 }
@@ -195,11 +224,8 @@ TEST_F(PdfSheetTest, AFileThatCannotBeWrittenIsReported)
 {
     const QString pdf = FDir.filePath(QStringLiteral("no such folder/sheet.pdf"));
     AskPdfFileName = [pdf] { return pdf; };
-    const TWorkingFolder folder(QStringLiteral(RIGSMITH_RUNTIME_DIR));
-    TGameCar car;
-    TBitmap32 plan(365, 373);
-    TfrmPrint form(nullptr, plan);
-    form.SetupPrint(&car, true);
+    TPlainForm plain;
+    TfrmPrint& form = plain.Form;
     const TRecordingErrorSink errors;
     form.PrintSheet(1, nullptr);
     EXPECT_EQ(errors.Texts(), QStringList{QStringLiteral("An error occured in PrintSheet:\r\nThe sheet could not be "
@@ -217,31 +243,78 @@ TEST_F(PdfSheetTest, AFileNameTypedWithoutThePdfExtensionGetsIt)
 {
     // The program's own dialog, answered as a user would type the names.
     AskPdfFileName = FKeptAsk;
-    const TWorkingFolder folder(QStringLiteral(RIGSMITH_RUNTIME_DIR));
-    TGameCar car;
-    TBitmap32 plan(365, 373);
-    TfrmPrint form(nullptr, plan);
-    form.SetupPrint(&car, true);
+    TPlainForm plain;
+    TfrmPrint& form = plain.Form;
     // A dot of the name's own does not pass for an extension.
     for (const char* typed : {"sheet", "other.pdf", "third.PDF", "St. Louis Special", "Thunderwagon v1.2", "fifth.Pdf"}) {
         SCOPED_TRACE(typed);
-        bool asked = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            asked = true;
-            dialog->setDirectory(FDir.path());
-            dialog->selectFile(QString::fromLatin1(typed));
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
+        AnswerFileDialog(QString::fromLatin1(typed));
         form.PrintSheet(1, nullptr);
-        EXPECT_TRUE(asked);
+        EXPECT_TRUE(FDialogShown);
     }
     EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("St. Louis Special.pdf"), QStringLiteral("Thunderwagon v1.2.pdf"),
                            QStringLiteral("fifth.Pdf"), QStringLiteral("other.pdf"), QStringLiteral("sheet.pdf"),
                            QStringLiteral("third.PDF")}));
     EXPECT_GT(QFileInfo(FDir.filePath(QStringLiteral("sheet.pdf"))).size(), 0);
+}
+
+// The program's own dialog and question, answered as a user would: a file
+// that the sheet would write over is asked about by the name it really
+// gets, whether or not the typed name has a dot of its own, and a name that
+// merely matches the typed one is left alone.
+TEST_F(PdfSheetTest, AFileTheSheetWouldReplaceIsAskedAboutByTheNameItGets)
+{
+    AskPdfFileName = FKeptAsk;
+    TPlainForm plain;
+    TfrmPrint& form = plain.Form;
+    const auto write = [](const QString& path, const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+    struct TCase
+    {
+        const char* Typed;
+        const char* Gets;
+        bool Replace;
+    };
+    const TCase cases[] = {
+        {"my.car", "my.car.pdf", false},         {"my.car", "my.car.pdf", true},
+        {"my.car.pdf", "my.car.pdf", false},     {"plain", "plain.pdf", true},
+        {"St. Louis Special", "St. Louis Special.pdf", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Typed) + (c.Replace ? " replaced" : " kept"));
+        const QString gets = FDir.filePath(QString::fromLatin1(c.Gets));
+        write(gets, "earlier");
+        QStringList seen;
+        AnswerFileDialog(QString::fromLatin1(c.Typed), [&] {
+            auto* box = qobject_cast<TMessageForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen << box->MessageLabel()->text();
+            box->Buttons()[c.Replace ? 0 : 1]->click();
+        });
+        form.PrintSheet(1, nullptr);
+        EXPECT_EQ(seen, QStringList{QStringLiteral("The file %1 already exists - are you sure you want to overwrite it?")
+                                        .arg(QString::fromLatin1(c.Gets))});
+        if (c.Replace)
+            EXPECT_TRUE(read(gets).startsWith("%PDF"));
+        else
+            EXPECT_EQ(read(gets), QByteArray("earlier"));
+    }
+    // Only the typed name exists: the file the sheet gets is new, and
+    // nothing is asked.
+    QFile::remove(FDir.filePath(QStringLiteral("plain.pdf")));
+    write(FDir.filePath(QStringLiteral("plain")), "kept");
+    AnswerFileDialog(QStringLiteral("plain"));
+    form.PrintSheet(1, nullptr);
+    EXPECT_TRUE(read(FDir.filePath(QStringLiteral("plain.pdf"))).startsWith("%PDF"));
+    EXPECT_EQ(read(FDir.filePath(QStringLiteral("plain"))), QByteArray("kept"));
 }
 
 TEST_F(PdfSheetTest, AHandSetResolutionTooLargeToComputeLeavesNoFileBehind)

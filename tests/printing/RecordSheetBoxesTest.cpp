@@ -59,6 +59,37 @@ TEST_F(RecordSheetBoxesTest, ANameTooWideForTheTitleBoxIsPrintedSmallerInsideIt)
     EXPECT_LT(name.Place.bottom(), Page->Recorder.Texts[1].Place.top());
 }
 
+// An author too long for the title box is fitted as the name is: printed
+// smaller, then cut with an ellipsis, always between the box's margins and
+// above the year line, which keeps its size.
+TEST_F(RecordSheetBoxesTest, AnAuthorTooWideForTheTitleBoxIsPrintedSmallerThenCutInsideIt)
+{
+    Open("Gadfly.vx");
+    struct TCase
+    {
+        int Letters;
+        int Size;
+        bool Cut;
+    };
+    for (const TCase& c : {TCase{20, 8, false}, TCase{95, 7, false}, TCase{300, ReadableFontSize, true}}) {
+        SCOPED_TRACE(c.Letters);
+        V().Author = QString(c.Letters, QLatin1Char('W'));
+        Clear();
+        Form->PrintTitleBlock(1900, 7, 2855);
+        ASSERT_EQ(Page->Recorder.Texts.size(), 3);
+        const TRecordedText& author = Page->Recorder.Texts[1];
+        EXPECT_EQ(author.Font.Size, c.Size);
+        EXPECT_EQ(author.Text.endsWith(Ellipsis), c.Cut);
+        if (!c.Cut)
+            EXPECT_EQ(author.Text, V().Author);
+        EXPECT_GE(author.Place.left(), 1900 + 40);
+        EXPECT_LE(author.Place.right(), 4755 - 40);
+        const TRecordedText& year = Page->Recorder.Texts[2];
+        EXPECT_EQ(year.Font.Size, 8);
+        EXPECT_LT(author.Place.bottom(), year.Place.top());
+    }
+}
+
 TEST_F(RecordSheetBoxesTest, ANameTallerThanItsRowRisesClearOfTheAuthorLine)
 {
     const struct {
@@ -203,7 +234,7 @@ TEST_F(RecordSheetBoxesTest, ArmorOfMetalSampleAroundTheLayoutPlan)
 TEST_F(RecordSheetBoxesTest, TheLeftFiguresMoveBelowThePlansComponentArmorList)
 {
     Open("Gadfly.vx");
-    // The list's header at plan row 9, its lines from 19, 15 apart.
+    // The list's header at plan row 9, its lines from 24, 15 apart.
     V().Crew[0].CA = 2;
     V().Crew[1].CA = 3;
     const auto leftColumn = [this] {
@@ -215,18 +246,18 @@ TEST_F(RecordSheetBoxesTest, TheLeftFiguresMoveBelowThePlansComponentArmorList)
                 rows << text;
         return rows;
     };
-    // Two lines end at plan row 49, layout 794: above "Left:".
+    // Two lines end at plan row 51, layout 812: above "Left:".
     EXPECT_THAT(leftColumn(), ElementsAre("76,1000 12b Left:", "176,1100 12b 1", "101,1800 12b Top:", "176,1900 12b 1"));
-    // Fifteen: the last, from row 229, ends at row 241, layout 1946: the
-    // column starts 20 below it, its figures 220 apart.
+    // Fifteen: the last ends just above row 250, where the column starts
+    // a blank's width of paper below it, its figures that far apart too.
     MountMostWeapons();
-    EXPECT_THAT(leftColumn(), ElementsAre("76,1966 12b Left:", "176,2066 12b 1", "101,2186 12b Top:", "176,2286 12b 1"));
+    EXPECT_THAT(leftColumn(), ElementsAre("76,2036 12b Left:", "176,2136 12b 1", "101,2296 12b Top:", "176,2396 12b 1"));
     // Beside a plain pod the back's figures follow, still inside the frame;
     // the lines that the pods leave no room for down the left side go down
-    // the right, and the left side's list ends at row 238.
+    // the right, and the left side's list ends higher.
     V().EWP = 1;
     V().EWPR = false;
-    EXPECT_THAT(leftColumn(), ElementsAre("76,1948 12b Left:", "176,2048 12b 1", "101,2168 12b Top:", "176,2268 12b 1",
+    EXPECT_THAT(leftColumn(), ElementsAre("76,1988 12b Left:", "176,2088 12b 1", "101,2248 12b Top:", "176,2348 12b 1",
                                           "76,2500 12b Back:", "176,2600 12b 2"));
 }
 

@@ -165,11 +165,11 @@ TEST_F(RecordSheetTablesTest, HeadingsStandClearOfTheRuleUnderThem)
     for (const TRecordedText& text : Page->Recorder.Texts)
         if (text.Font.Style & fsBold)
             headings << QStringLiteral("%1 %2-%3").arg(text.Text).arg(text.Place.top()).arg(text.Place.bottom());
-    // Each ends 4 pixels above its rule (2860, 5736) or, where it clears it,
+    // Each ends 6 pixels above its rule (2860, 5736) or, where it clears it,
     // stays where it was (3900, rule at 4020).
-    EXPECT_EQ(headings, (QStringList{"Weapon 2756-2855", "To Hit 2756-2855", "Dmg. 2756-2855", "Ammo 2756-2855",
-                                     "Turn 2756-2855", "Speed 2756-2855", "Handling Status (HC: 2) 2756-2855",
-                                     "Handling Status 5632-5731", "Weapon 3900-3999", "To Hit 3900-3999",
+    EXPECT_EQ(headings, (QStringList{"Weapon 2754-2853", "To Hit 2754-2853", "Dmg. 2754-2853", "Ammo 2754-2853",
+                                     "Turn 2754-2853", "Speed 2754-2853", "Handling Status (HC: 2) 2754-2853",
+                                     "Handling Status 5630-5729", "Weapon 3900-3999", "To Hit 3900-3999",
                                      "Dmg. 3900-3999", "Effect 3900-3999", "Ammo 3900-3999", "Current 3900-3999"}));
 }
 

@@ -4,6 +4,7 @@
 #include "gamecar/OfficialDescription.h"
 #include "model/Global.h"
 #include "model/Vehicle.h"
+#include "printing/PrintUtils.h"
 #include "printing/SheetTexts.h"
 
 #include <QPoint>
@@ -360,6 +361,90 @@ TEST_F(SheetTextPlacesTest, TheSideFiguresKeepTheirOrderAndCoverNoLineOfALongCom
             EXPECT_LT(tops.value(QStringLiteral("Top:")), tops.value(QStringLiteral("Back:")));
             EXPECT_LT(tops.value(QStringLiteral("Under:")), tops.value(QStringLiteral("EWP:")));
         }
+    }
+}
+
+// Designs with every length of component-armor list up to 400 lines and
+// every side value up to 99, plastic and composite, beside pods and among
+// wheel guards: each side's figure stands on its own side of the plan's
+// middle, no two figures nearer than a blank's width, and no list line lies
+// under a figure or its white field.
+TEST_F(SheetTextPlacesTest, EverySideFigureKeepsToItsSideAtAnyListLength)
+{
+    // The plan's middle on the page: it is printed from -160, six times its
+    // 365 pixels wide.
+    constexpr int Middle = -160 + 6 * 365 / 2;
+    const QStringList leftLabels{QStringLiteral("Left:"), QStringLiteral("Top:"), QStringLiteral("Back:")};
+    const QStringList rightLabels{QStringLiteral("Right:"), QStringLiteral("Under:"), QStringLiteral("EWP:")};
+    Open("Thunderwagon.vx");
+    SetPrintFont(12, fsBold);
+    const int blank = Printer().Canvas().TextWidth(QStringLiteral(" "));
+    ASSERT_GT(blank, 10);
+    for (int value = 0; value < 100; ++value) {
+        const int lines = value == 99 ? 400 : 4 * value;
+        SCOPED_TRACE(QStringLiteral("%1 lines, value %2").arg(lines).arg(value).toStdString());
+        V().Weapons.Items.clear();
+        V().EWP = 0;
+        V().Axis = wl4Wheels;
+        V().GuardsFront = V().GuardsRear = V().HubsFront = V().HubsRear = 0;
+        if (value % 3 == 1)
+            FitSidePods();
+        if (value % 3 == 2)
+            FitWheelGuardsAndHubcaps();
+        for (int i = 0; i < lines; ++i) {
+            Mount("MG", i % 2 ? locFront : locBack);
+            Weapon(V().WeaponCount() - 1).CA = 1 + i % 12;
+        }
+        // Each side runs through every value, each from its own start.
+        TArmor& a = V().Armor;
+        int* const plastic[] = {&a.Front, &a.Left, &a.Right, &a.Top, &a.Bottom, &a.Back};
+        int* const metal[] = {&a.FrontM, &a.LeftM, &a.RightM, &a.TopM, &a.BottomM, &a.BackM};
+        for (int k = 0; k < 6; ++k) {
+            *plastic[k] = (value + 17 * k) % 100;
+            *metal[k] = value % 2 ? (value + 31 * k) % 100 : 0;
+        }
+        a.EWP = (value + 50) % 100;
+        DrawPlan();
+        Clear();
+        Form->PrintArmor(1, 500, 1857);
+
+        // Each figure's box holds its label and the value below it.
+        struct TFigure
+        {
+            QString Label;
+            QRect Box;
+        };
+        QVector<TFigure> figures;
+        const QVector<TRecordedText>& texts = Page->Recorder.Texts;
+        for (qsizetype i = 0; i + 1 < texts.size(); ++i)
+            if (leftLabels.contains(texts[i].Text) || rightLabels.contains(texts[i].Text)) {
+                figures.append({texts[i].Text, texts[i].Place.united(texts[i + 1].Place)});
+                ++i;
+            }
+        ASSERT_EQ(figures.size(), value % 3 == 1 ? 6 : 4);
+        for (const TFigure& figure : figures) {
+            if (leftLabels.contains(figure.Label))
+                EXPECT_LT(figure.Box.right(), Middle) << figure.Label.toStdString();
+            else
+                EXPECT_GT(figure.Box.left(), Middle) << figure.Label.toStdString();
+        }
+        for (qsizetype i = 0; i < figures.size(); ++i)
+            for (qsizetype j = 0; j < i; ++j)
+                EXPECT_FALSE(figures[i].Box.adjusted(-blank, -blank, blank, blank).intersects(figures[j].Box))
+                    << figures[i].Label.toStdString() << " near " << figures[j].Label.toStdString();
+
+        QVector<QRect> listLines;
+        for (const TCAListText& line : ComponentArmorList(*FCar, LayoutPicture.Width(), LayoutPicture.Height()))
+            listLines << QRect(-160 + 6 * line.Place.left(), 500 + 6 * line.Place.top(), 6 * line.Place.width(),
+                               6 * line.Place.height());
+        QVector<QRect> covered;
+        for (const TFigure& figure : figures)
+            covered << figure.Box;
+        for (const QString& fill : Matching(Log(), QStringLiteral("Fill ")))
+            covered << RectOf(fill.mid(5));
+        for (const QRect& line : listLines)
+            for (const QRect& r : covered)
+                EXPECT_FALSE(line.intersects(r)) << r.x() << "," << r.y();
     }
 }
 

@@ -20,7 +20,9 @@ QStringList FamiliesFor(const QString& name)
     if (!name.isEmpty())
         families << name;
     if (fixed)
-        return families << QStringLiteral("Liberation Mono") << QStringLiteral("DejaVu Sans Mono");
+        families << QStringLiteral("Liberation Mono") << QStringLiteral("DejaVu Sans Mono");
+    // A letter the fixed faces lack (an emoji, say) is looked for where a
+    // sans text finds it, so that every text of a sheet prints it alike.
     return families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
 }
 

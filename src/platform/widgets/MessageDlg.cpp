@@ -1,6 +1,9 @@
 #include "platform/widgets/MessageDlg.h"
 
+#include "platform/Format.h"
+
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -248,4 +251,12 @@ std::uint16_t MessageDlgPos(const QString& msg, TMsgDlgType dlgType, TMsgDlgButt
 std::uint16_t MessageDlg(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons, int helpCtx)
 {
     return MessageDlgPos(msg, dlgType, buttons, helpCtx, -1, -1);
+}
+
+bool OverwriteConfirmed(const QString& path)
+{
+    return MessageDlg(Format(QStringLiteral("The file %s already exists - are you sure you want to overwrite it?"),
+                             {QFileInfo(path).fileName()}),
+                      mtConfirmation, mbYes | mbNo | mbAbort, 0)
+           == mrYes;
 }

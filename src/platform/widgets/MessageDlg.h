@@ -44,7 +44,6 @@ public:
     constexpr TMsgDlgButtons(TMsgDlgBtn button) : FBits(static_cast<std::uint16_t>(1u << button)) {}
 
     constexpr bool Contains(TMsgDlgBtn button) const { return (FBits & (1u << button)) != 0; }
-    constexpr std::uint16_t Bits() const { return FBits; }
 
     friend constexpr TMsgDlgButtons operator|(TMsgDlgButtons a, TMsgDlgButtons b)
     {
@@ -122,3 +121,6 @@ std::uint16_t MessageDlgPos(const QString& msg, TMsgDlgType dlgType, TMsgDlgButt
                             int helpCtx, int x, int y);
 // The box centred on the screen.
 std::uint16_t MessageDlg(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons, int helpCtx);
+// Asks whether the file at path, which exists, may be written over; true
+// only for Yes.
+bool OverwriteConfirmed(const QString& path);
