@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <iterator>
@@ -306,27 +307,65 @@ bool CutInvalidMark(QString& S)
     return true;
 }
 
+namespace {
+
+const char* const NumberWords[] = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE", "TEN"};
+
+bool IsWordCharacter(QChar C)
+{
+    return C.isLetterOrNumber();
+}
+
+} // namespace
+
+QString NumberWordAlternatives()
+{
+    QStringList Words;
+    for (const char* Word : NumberWords)
+        Words << QLatin1String(Word);
+    return Words.join(QLatin1Char('|'));
+}
+
+int NumberWordValue(QStringView Word)
+{
+    for (int I = 0; I < int(std::size(NumberWords)); ++I)
+        if (Word == QLatin1String(NumberWords[I]))
+            return I + 1;
+    return 0;
+}
+
+int FindNumberWord(const QString& S, bool BlankAfter, qsizetype& At, qsizetype& Length)
+{
+    int Best = 0;
+    // The words of S one after the other; a hyphen between two word
+    // characters belongs to the word.
+    for (qsizetype I = 0; I < S.size();) {
+        if (!IsWordCharacter(S[I])) {
+            ++I;
+            continue;
+        }
+        qsizetype End = I + 1;
+        while (End < S.size()
+               && (IsWordCharacter(S[End])
+                   || (S[End] == QLatin1Char('-') && End + 1 < S.size() && IsWordCharacter(S[End + 1]))))
+            ++End;
+        const int Value = NumberWordValue(QStringView(S).mid(I, End - I));
+        if (Value > 0 && (Best == 0 || Value < Best) && (!BlankAfter || (End < S.size() && S[End] == QLatin1Char(' ')))) {
+            Best = Value;
+            At = I;
+            Length = End - I;
+        }
+        I = End;
+    }
+    return Best;
+}
+
 QString FirstNumber(const QString& S)
 {
-    // The earliest word of the list that ends at one of the text's blanks,
-    // found in one pass over the text.
-    static const QLatin1String Words[] = {QLatin1String("ONE"),   QLatin1String("TWO"),   QLatin1String("THREE"),
-                                          QLatin1String("FOUR"),  QLatin1String("FIVE"),  QLatin1String("SIX"),
-                                          QLatin1String("SEVEN"), QLatin1String("EIGHT"), QLatin1String("NINE"),
-                                          QLatin1String("TEN")};
-    const int None = int(std::size(Words));
-    int Word = None;
-    for (qsizetype Blank = S.indexOf(QLatin1Char(' ')); Blank >= 0 && Word > 0;
-         Blank = S.indexOf(QLatin1Char(' '), Blank + 1)) {
-        const QStringView Before = QStringView(S).left(Blank);
-        for (int I = 0; I < Word; ++I)
-            if (!Before.isEmpty() && Before.back() == Words[I].back() && Before.endsWith(Words[I])) {
-                Word = I;
-                break;
-            }
-    }
-    if (Word < None)
-        return QString::number(Word + 1);
+    qsizetype At = 0;
+    qsizetype Length = 0;
+    if (const int Word = FindNumberWord(S, true, At, Length))
+        return QString::number(Word);
     qsizetype First = 0;
     while (First < S.size() && !IsDigit(S[First]))
         ++First;
@@ -533,11 +572,19 @@ int PosOfWord(const QString& Key, const QString& S, qsizetype From)
         return 0;
     const bool LetterEnd = Key.back().isLetter();
     const bool LetterStart = Key.front().isLetterOrNumber();
+    // A hyphen joins the words on both sides of it into one: "laser-guided"
+    // and "anti-laser" hold no "laser".
+    const auto JoinedBefore = [&S](qsizetype I) {
+        return I > 1 && S[I - 1] == QLatin1Char('-') && S[I - 2].isLetterOrNumber();
+    };
+    const auto JoinedAfter = [&S](qsizetype After) {
+        return After + 1 < S.size() && S[After] == QLatin1Char('-') && S[After + 1].isLetterOrNumber();
+    };
     for (qsizetype I = IndexOfText(S, Key, From); I >= 0; I = IndexOfText(S, Key, I + 1)) {
         const qsizetype After = I + Key.size();
-        if (LetterStart && I > 0 && S[I - 1].isLetterOrNumber())
+        if (LetterStart && I > 0 && (S[I - 1].isLetterOrNumber() || JoinedBefore(I)))
             continue;
-        if (LetterEnd && After < S.size() && S[After].isLetter())
+        if (LetterEnd && After < S.size() && (S[After].isLetter() || JoinedAfter(After)))
             continue;
         return int(I) + 1;
     }

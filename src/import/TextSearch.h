@@ -40,6 +40,20 @@ QString MarkAndWith(const QString& S);
 bool CutInvalidMark(QString& S);
 
 // Numbers. CleanStrToInt raises EConvertError for a text that is no number.
+// The number words a count or a figure may be written in, ONE to TEN, as
+// alternatives of a pattern ("ONE|TWO|...").
+QString NumberWordAlternatives();
+// The value (1 to 10) of Word, a number word in capitals, else 0.
+int NumberWordValue(QStringView Word);
+// The number word of S that comes first in the list (ONE before TWO), as a
+// word of its own: a hyphen joins the words on both sides of it, so that
+// "NONE", "NETWORK", "LIGHTWEIGHT" and "ONE-SPACE" hold none. With
+// BlankAfter only a word followed by a blank counts. S is compared as it
+// stands: callers pass capitals. Its value, 0 when none; At and Length give
+// where it stands (0-based).
+int FindNumberWord(const QString& S, bool BlankAfter, qsizetype& At, qsizetype& Length);
+// The number word followed by a blank (as its value in digits), else the
+// first run of digits; empty when none.
 QString FirstNumber(const QString& S);
 // The first number standing as a word of its own, a count such as "2x" or
 // "3"; digits inside a word (the 2 of N2O) are none. Empty when none.
@@ -68,7 +82,8 @@ bool FindAtWordStartAndRemove(QString& S, const QString& Key);
 // Position (1-based) of the first occurrence of Key in S, ignoring case,
 // that is no piece of a longer word: no letter or digit right before it,
 // and no letter right after it where Key ends in one ("HC" is not found in
-// "Brushcutter"); 0 when none.
+// "Brushcutter"), nor a hyphen that joins it to a word ("laser-guided");
+// 0 when none.
 int PosOfWord(const QString& Key, const QString& S, qsizetype From = 0);
 // Whether FindWordAndRemove would find Key in S.
 bool HasWord(const QString& S, const QString& Key);

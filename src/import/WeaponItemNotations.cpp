@@ -92,15 +92,11 @@ QString ParseCount(QString& Item)
             Item.remove(Item.indexOf(N), N.size());
         }
     } else {
-        static const char* const Words[] = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
-        const QString U = AnsiUpper(Item);
-        for (int i = 0; i < 9; ++i) {
-            const qsizetype P = Pos(QLatin1String(Words[i]), U) - 1;
-            if (P >= 0) {
-                N = QString::number(i + 1);
-                Item.remove(P, qsizetype(qstrlen(Words[i])));
-                break;
-            }
+        qsizetype At = 0;
+        qsizetype Length = 0;
+        if (const int Word = FindNumberWord(AnsiUpper(Item), false, At, Length)) {
+            N = QString::number(Word);
+            Item.remove(At, Length);
         }
     }
     if (!N.isEmpty())
@@ -167,7 +163,7 @@ bool ParseLoads(QString& Item, QStringList& Loads, int& Magazines, QString& Asid
     // The notations of a load for some weapons of the group, each with the
     // places of its count and its load: the count before ("one HEAT", "2x
     // AP", "2xAP", "x2 AP") or after ("HEAT x2", "AP x 2").
-    static const QString Count = QStringLiteral("(\\d{1,3}|one|two|three|four|five|six)");
+    static const QString Count = QStringLiteral("(\\d{1,3}|%1)").arg(NumberWordAlternatives());
     static const struct {
         QRegularExpression Pattern;
         int Count;
@@ -178,8 +174,6 @@ bool ParseLoads(QString& Item, QStringList& Loads, int& Magazines, QString& Asid
         {QRegularExpression(QStringLiteral("^x\\s*%1\\s+(\\S+)$").arg(Count), QRegularExpression::CaseInsensitiveOption), 1, 2},
         {QRegularExpression(QStringLiteral("^(\\S+?)\\s*x\\s*%1$").arg(Count), QRegularExpression::CaseInsensitiveOption), 2, 1},
     };
-    static const QStringList NumberWords = {QStringLiteral("ONE"), QStringLiteral("TWO"), QStringLiteral("THREE"),
-                                            QStringLiteral("FOUR"), QStringLiteral("FIVE"), QStringLiteral("SIX")};
     // More loads than any group holds name no more weapons.
     constexpr int MaxLoadsNamed = 100;
     for (qsizetype Open = Item.indexOf(QLatin1Char('(')); Open >= 0;) {
@@ -203,8 +197,8 @@ bool ParseLoads(QString& Item, QStringList& Loads, int& Magazines, QString& Asid
             for (const auto& Notation : LoadCounts)
                 if (const QRegularExpressionMatch C = Notation.Pattern.match(Text); C.hasMatch()) {
                     const QString N = AnsiUpper(C.captured(Notation.Count));
-                    const int Word = int(NumberWords.indexOf(N));
-                    Weapons = Word >= 0 ? Word + 1 : qBound(1, N.toInt(), MaxLoadsNamed);
+                    const int Word = NumberWordValue(N);
+                    Weapons = Word > 0 ? Word : qBound(1, N.toInt(), MaxLoadsNamed);
                     Load = C.captured(Notation.Load);
                     break;
                 }

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // The first row of the wanted kind whose key the item holds as words of
@@ -398,8 +400,46 @@ void TWeaponListReader::ReadLaserOptions(TItemReading& R)
     R.OptionsHandedOn = !Marks.isEmpty() && !WeaponLines.isEmpty();
 }
 
+// The text of an item outside its brackets; an unclosed bracket runs to the
+// end.
+QString OutsideBrackets(const QString& Item)
+{
+    QString Outside;
+    int Depth = 0;
+    for (const QChar C : Item) {
+        if (C == QLatin1Char('('))
+            ++Depth;
+        else if (C == QLatin1Char(')') && Depth > 0)
+            --Depth;
+        else if (Depth == 0)
+            Outside += C;
+    }
+    return Outside;
+}
+
+// Whether what is left of an item that names a part, outside its brackets,
+// holds words no notation read: the item is a sentence or a note ("Lasers
+// are for wimps", "the flamethrower was removed"), not a part, and stays
+// whole with the user. A bracket after the part is its note, and one word
+// beside it ("Searchlight extra") is left to the user with the part read.
+bool IsProse(const TItemReading& R)
+{
+    if (R.Weapon.isEmpty() && R.Accessory.isEmpty())
+        return false;
+    int Words = 0;
+    for (const QString& Word : OutsideBrackets(R.Item).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (std::any_of(Word.cbegin(), Word.cend(), [](QChar C) { return C.isLetter(); }))
+            ++Words;
+    return Words > 1;
+}
+
 void TWeaponListReader::Write(TItemReading& R)
 {
+    if (IsProse(R)) {
+        FLastLocation = R.PlaceBefore;
+        FLeftovers << R.Untouched;
+        return;
+    }
     if (!R.Weapon.isEmpty()) {
         QString Line = (R.Location.isEmpty() ? QStringLiteral("front: ") : R.Location) + QLatin1Char(' ')
                        + CountPrefix(R.Count, false) + R.Weapon;

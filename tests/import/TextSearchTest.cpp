@@ -106,7 +106,7 @@ TEST(TextSearch, FirstNumber)
 {
     // A number word counts only with a blank after it.
     const TTextCase Cases[] = {{"TEN ONE ", "1"}, {"ROCKET 12 AND 3", "12"}, {"", ""},
-                               {"NONE ", "1"},    {"ten ", ""},              {"X7Y", "7"},
+                               {"NONE ", ""},     {"ten ", ""},              {"X7Y", "7"},
                                {"SEVEN EIGHT ", "7"}, {"EIGHT", ""},        {"TWO  3", "2"},
                                {"MG ONE", ""},    {"5 SIX MG", "6"}};
     for (const auto& C : Cases)
