@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -231,42 +232,53 @@ bool BeginsAPart(const QSet<QString>& Pairs, const QString& Word)
 // them, a joiner between sides, and the value after them.
 bool InsideArmorSides(const QString& Joined, const QString& Next)
 {
+    // The sides and joiners as the armor reads them; letters only in
+    // capitals, names in any case.
+    static const QStringList SideWords = ArmorSideNames();
+    static const QStringList Joiners = ArmorSideJoiners();
+    const auto IsLetter = [](const QString& Word) { return Word.size() == 1; };
     // Only inside the armor's list of sides: nothing but sides, joiners and
     // values since the word "Armor".
-    static const QRegularExpression SidesSoFar(
-        QStringLiteral("ARMOR:?((?:[\\s,;:/&+-]|\\d|(?<![A-Z])(?:[FLRBTU]|FRONT|LEFT|RIGHT|BACK|TOP|UNDER|BOTTOM|SIDES|AND)(?![A-Z]))*)$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression SidesSoFar = [] {
+        QStringList Letters;
+        QStringList Names;
+        for (const QString& Word : SideWords)
+            (Word.size() == 1 ? Letters : Names) << Word;
+        QStringList Glue;
+        for (const QString& Joiner : Joiners)
+            if (Joiner.size() == 1)
+                Glue << QRegularExpression::escape(Joiner);
+        return QRegularExpression(
+            QStringLiteral("ARMOR:?((?:[\\s,;:%1]|\\d|(?<![A-Z])(?:[%2]|%3|AND)(?![A-Z]))*)$")
+                .arg(Glue.join(QString()), Letters.join(QString()), Names.join(QLatin1Char('|'))),
+            QRegularExpression::CaseInsensitiveOption);
+    }();
     if (!SidesSoFar.match(QStringView(Joined).right(200)).hasMatch())
         return false;
     const QStringList Tail = Joined.right(40).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString Last = Tail.isEmpty() ? QString() : Tail.last();
     const QString Before = Tail.size() > 1 ? Tail[Tail.size() - 2] : QString();
-    static const QStringList Names = {QStringLiteral("FRONT"), QStringLiteral("LEFT"), QStringLiteral("RIGHT"),
-                                      QStringLiteral("BACK"), QStringLiteral("TOP"), QStringLiteral("UNDER"),
-                                      QStringLiteral("BOTTOM"), QStringLiteral("SIDES")};
-    static const QString Letters = QStringLiteral("FLRBTU");
-    static const QString Joiners = QStringLiteral("/&+-");
-    const auto IsJoiner = [](const QString& Word) {
-        return (Word.size() == 1 && Joiners.contains(Word[0])) || AnsiUpper(Word) == QLatin1String("AND");
-    };
-    // Letters only in capitals, names in any case; a group "L/R" of its own.
-    const auto IsSides = [](const QString& Word, bool LettersToo) {
+    const auto IsJoiner = [](const QString& Word) { return Joiners.contains(AnsiUpper(Word)); };
+    // A group "L/R" of its own.
+    const auto IsSides = [&IsLetter](const QString& Word, bool LettersToo) {
         QString Piece;
         int Pieces = 0;
         for (qsizetype I = 0; I <= Word.size(); ++I) {
-            if (I < Word.size() && !Joiners.contains(Word[I])) {
+            if (I < Word.size() && !Joiners.contains(QString(Word[I]))) {
                 Piece += Word[I];
                 continue;
             }
-            const bool Letter = Piece.size() == 1 && Letters.contains(Piece[0]);
-            if (!(Letter && LettersToo) && !Names.contains(AnsiUpper(Piece)))
+            const bool Side = IsLetter(Piece) ? LettersToo && ArmorSidesNamed(Piece) > 0
+                                              : ArmorSidesNamed(AnsiUpper(Piece)) > 0;
+            if (!Side)
                 return false;
             Piece.clear();
             ++Pieces;
         }
         return Pieces > 0;
     };
-    const bool Group = Last.contains(QRegularExpression(QStringLiteral("[/&+-]"))) || IsJoiner(Before);
+    const bool Group = std::any_of(Last.cbegin(), Last.cend(), [](QChar C) { return Joiners.contains(QString(C)); })
+                       || IsJoiner(Before);
     const bool NextIsValue = !Next.isEmpty() && Next[0].isDigit();
     if (IsJoiner(Last))
         return IsSides(Next, true);
@@ -276,7 +288,7 @@ bool InsideArmorSides(const QString& Joined, const QString& Next)
         return true;
     // A single side's name before a number may be a place and a count
     // ("front" "2 MG"); a letter, a group and "sides" are sides.
-    const bool Single = !Group && Last.size() > 1 && AnsiUpper(Last) != QLatin1String("SIDES");
+    const bool Single = !Group && Last.size() > 1 && ArmorSidesNamed(AnsiUpper(Last)) == 1;
     return NextIsValue && !Single;
 }
 

@@ -38,6 +38,14 @@ QString ParseGasTank(const QString& S, int& Start, int& End);
 // separators that stay together as one kind.
 bool NamesArmorKindsOnly(const QString& Words);
 
+// The armor's sides as the armor reads them: a side's letter or name, or a
+// group of sides ("SIDES"), in capitals; and the words that join the sides
+// of a group ("/", "AND").
+QStringList ArmorSideNames();
+// How many sides a side's letter or name (in capitals) names; 0 when none.
+int ArmorSidesNamed(const QString& Name);
+QStringList ArmorSideJoiners();
+
 // Whether the text holds a body keyword as a word of its own.
 bool HoldsBodyKeyword(const QString& S);
 
