@@ -4,6 +4,7 @@
 #include "import/KeywordTables.h"
 #include "import/PartRecognisers.h"
 #include "import/TextSearch.h"
+#include "import/WeaponItemNotations.h"
 #include "model/Global.h"
 
 #include <QHashFunctions>
@@ -218,12 +219,10 @@ bool IsJoiningWord(const QString& Word, bool AtEnd)
 // before it.
 bool BeginsAPart(const QSet<QString>& Pairs, const QString& Word)
 {
-    static const QStringList Places = {QStringLiteral("FRONT"), QStringLiteral("REAR"), QStringLiteral("LEFT"),
-                                       QStringLiteral("RIGHT"), QStringLiteral("BACK"), QStringLiteral("UNDER")};
     if (Word.endsWith(QLatin1Char(':')))
         return true;
     const QString Key = PairWord(Word);
-    return !Places.contains(Key) && Pairs.contains(FirstWordMark + Key);
+    return !(IsPlaceWord(Key) && Key != QLatin1String("TOP")) && Pairs.contains(FirstWordMark + Key);
 }
 
 // Whether a line break between these two words falls inside a group of

@@ -41,35 +41,58 @@ int FirstRemoved(QString& Item, const QStringList& Texts, bool WholeWord)
     return -1;
 }
 
-QString ParseLocation(QString& Item)
+namespace {
+
+struct TPlace {
+    const char* Word;
+    const char* Text;
+};
+// The places a weapon item names, in the order they are looked for: the
+// headings of the program's own stat block first, so that "in" and "on
+// rocket" go with them; the words and headings players write besides the
+// program's own ("rear", "aft", "fwd", "top-mounted", "underbody").
+const TPlace Places[] = {
+    {"IN TURRET:", "turret: "}, {"ON ROCKET PLATFORM:", "rocket platform: "},
+    {"ON ROCKET EWP:", "ewp: "}, {"ON EWP:", "ewp: "},
+    {"FRONT", "front: "},  {"LEFT", "left: "},     {"RIGHT", "right: "},
+    {"BACK", "back: "},    {"TOP", "top: "},       {"UNDER", "under: "},
+    {"REAR", "back: "},    {"AFT", "back: "},      {"FWD", "front: "},  {"FORWARD", "front: "},
+    {"FRONT-MOUNTED", "front: "}, {"REAR-MOUNTED", "back: "}, {"TOP-MOUNTED", "top: "},
+    {"UNDERBODY", "under: "}, {"UNDER-MOUNTED", "under: "},
+    {"FRONT:", "front: "}, {"LEFT:", "left: "},    {"RIGHT:", "right: "},
+    {"BACK:", "back: "},   {"TOP:", "top: "},      {"UNDER:", "under: "},
+    {"REAR:", "back: "},   {"AFT:", "back: "},     {"FWD:", "front: "}, {"FORWARD:", "front: "},
+    {"UNDERBODY:", "under: "},
+    {"TURRET:", "turret: "}, {"PLATFORM:", "rocket platform: "}, {"EWP:", "ewp: "},
+    {"F:", "front: "},     {"L:", "left: "},       {"R:", "right: "},
+    {"B:", "back: "},      {"T:", "top: "},        {"U:", "under: "},
+    {"(F)", "front: "},    {"(L)", "left: "},      {"(R)", "right: "},
+    {"(B)", "back: "},     {"(U)", "under: "},     {"(T)", "top: "},
+};
+
+const QStringList& PlaceWords()
 {
-    struct TPlace {
-        const char* Word;
-        const char* Text;
-    };
-    // The headings of the program's own stat block first, so that "in" and
-    // "on rocket" go with them.
-    static const TPlace Places[] = {
-        {"IN TURRET:", "turret: "}, {"ON ROCKET PLATFORM:", "rocket platform: "},
-        {"ON ROCKET EWP:", "ewp: "}, {"ON EWP:", "ewp: "},
-        {"FRONT", "front: "},  {"LEFT", "left: "},     {"RIGHT", "right: "},
-        {"BACK", "back: "},    {"TOP", "top: "},       {"UNDER", "under: "},
-        {"FRONT:", "front: "}, {"LEFT:", "left: "},    {"RIGHT:", "right: "},
-        {"BACK:", "back: "},   {"TOP:", "top: "},      {"UNDER:", "under: "},
-        {"TURRET:", "turret: "}, {"PLATFORM:", "rocket platform: "}, {"EWP:", "ewp: "},
-        {"F:", "front: "},     {"L:", "left: "},       {"R:", "right: "},
-        {"B:", "back: "},      {"T:", "top: "},        {"U:", "under: "},
-        {"(F)", "front: "},    {"(L)", "left: "},      {"(R)", "right: "},
-        {"(B)", "back: "},     {"(U)", "under: "},     {"(T)", "top: "},
-    };
     static const QStringList Words = [] {
         QStringList List;
         for (const TPlace& Place : Places)
             List << QLatin1String(Place.Word);
         return List;
     }();
+    return Words;
+}
+
+} // namespace
+
+bool IsPlaceWord(const QString& Word)
+{
+    const QString U = AnsiUpper(Word);
+    return PlaceWords().contains(U) || PlaceWords().contains(U + QLatin1Char(':'));
+}
+
+QString ParseLocation(QString& Item)
+{
     QString Location;
-    if (const int Found = FirstRemoved(Item, Words, true); Found >= 0)
+    if (const int Found = FirstRemoved(Item, PlaceWords(), true); Found >= 0)
         Location = QLatin1String(Places[Found].Text);
     StripLeadingChar(Item, QStringLiteral(":"));
     return Location;

@@ -9,6 +9,8 @@
 
 // The first text of the list found (and removed); its index or -1.
 int FirstRemoved(QString& Item, const QStringList& Texts, bool WholeWord = false);
+// Whether a word (with or without its colon) names a weapon's place.
+bool IsPlaceWord(const QString& Word);
 // The place as the result text writes it ("front: "), empty when none.
 QString ParseLocation(QString& Item);
 // The count as written ("3", or "2" from "two"); empty when none.

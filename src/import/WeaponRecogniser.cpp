@@ -4,6 +4,7 @@
 #include "import/KeywordTables.h"
 #include "import/TextSearch.h"
 #include "import/WeaponItemNotations.h"
+#include "model/Global.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -157,6 +158,8 @@ struct TItemReading {
     bool Turret = false;
     QString AddOnSize;
     QString Weapon;
+    // The weapon's name in the rules, without the options written after it.
+    QString WeaponName;
     QString Accessory;
     QString Bracket;
     // Laser options handed to the weapon before the item.
@@ -344,6 +347,7 @@ void TWeaponListReader::ReadName(TItemReading& R)
         return;
     }
     R.Weapon = FindByKey(R.Item, false, R.Count, FTables);
+    R.WeaponName = R.Weapon;
     if (!R.Weapon.isEmpty())
         return;
     if (!R.AddOnSize.isEmpty() && FindWordAndRemove(R.Item, QStringLiteral("EWP"))) {
@@ -356,7 +360,7 @@ void TWeaponListReader::ReadName(TItemReading& R)
             ReadAccessoryNote(R);
     }
     if (R.Accessory.isEmpty())
-        R.Weapon = FindWeaponByAbbrev(R.Item, FTables);
+        R.Weapon = R.WeaponName = FindWeaponByAbbrev(R.Item, FTables);
 }
 
 // A bracket that held only a location word, as in Bumper Spikes (front), is
@@ -433,9 +437,21 @@ bool IsProse(const TItemReading& R)
     return Words > 1;
 }
 
+// Whether the rules let the weapon of that name stand at the front, where a
+// weapon goes that the text gives no place.
+bool MountsAtFront(const QString& Name)
+{
+    for (const TWeaponType& Weapon : WeaponTypes.Items)
+        if (Weapon.Name == Name)
+            return Weapon.MountPoints.contains(QLatin1String(";FRONT;"), Qt::CaseInsensitive);
+    return true;
+}
+
 void TWeaponListReader::Write(TItemReading& R)
 {
-    if (IsProse(R)) {
+    // A weapon the rules keep from the front ("MD") with no place written is
+    // left to the user, who knows where it goes.
+    if (IsProse(R) || (!R.WeaponName.isEmpty() && R.Location.isEmpty() && !MountsAtFront(R.WeaponName))) {
         FLastLocation = R.PlaceBefore;
         FLeftovers << R.Untouched;
         return;
