@@ -400,7 +400,9 @@ QString JoinBlockLines(const QString& Block)
             const QChar First = Line.front();
             // A full stop ends an item as a comma does (the recognisers see
             // it as one).
-            const bool Separated = QStringLiteral(",;:.").contains(Last) || QStringLiteral(",;:()").contains(First);
+            // An option glued to what it goes with ("+HRSWC") goes on with it
+            // over the line break, as on one line.
+            const bool Separated = QStringLiteral(",;:.").contains(Last) || QStringLiteral(",;:()+").contains(First);
             if (Last == QLatin1Char('-') && Joined.size() > 1 && Joined[Joined.size() - 2].isLetter()) {
                 // A word divided at its hyphen: "Puncture-" "Resistant".
             } else if (Separated || OpenBrackets > 0 || IsJoiningWord(LastWord(Joined), true)

@@ -205,7 +205,10 @@ bool ParseLoads(QString& Item, QStringList& Loads, int& Magazines, QString& Asid
             break;
         QStringList Found;
         int Extra = 0;
-        bool AllRead = true;
+        // The pieces read as loads or magazines are taken; the others stay
+        // in the bracket for the user ("one normal" of "(one HEAT, one
+        // normal)"), never taken for a load of the whole group.
+        QStringList Unknown;
         for (const QString& Piece : Item.mid(Open + 1, Close - Open - 1).split(QLatin1Char(','))) {
             const QString Text = Piece.trimmed();
             const QRegularExpressionMatch M = Magazine.match(Text);
@@ -236,16 +239,19 @@ bool ParseLoads(QString& Item, QStringList& Loads, int& Magazines, QString& Asid
                     Known = true;
                     break;
                 }
-            AllRead = AllRead && Known;
+            if (!Known)
+                Unknown << Text;
         }
+        const bool AllRead = Unknown.isEmpty();
         const bool SecondLoads = !Loads.isEmpty() && !Found.isEmpty();
-        if (AllRead && !SecondLoads && (Found.count(QStringLiteral("-")) < Found.size() || Extra > 0)) {
-            Item.remove(Open, Close - Open + 1);
+        if (!SecondLoads && (Found.count(QStringLiteral("-")) < Found.size() || Extra > 0)) {
+            const QString Rest = AllRead ? QString() : QStringLiteral("(") + Unknown.join(QStringLiteral(", ")) + QLatin1Char(')');
+            Item.replace(Open, Close - Open + 1, Rest);
             if (!Found.isEmpty())
                 Loads = Found;
             Magazines += Extra;
             Read = true;
-            Open = Item.indexOf(QLatin1Char('('), Open);
+            Open = Item.indexOf(QLatin1Char('('), Open + Rest.size());
         } else if (AllRead && SecondLoads) {
             Aside += QLatin1Char(' ') + Item.mid(Open, Close - Open + 1);
             Item.remove(Open, Close - Open + 1);
