@@ -214,9 +214,6 @@ void ImportDescription(const QString& Text, TImportResult& Out)
         Report(Armor, QStringLiteral("Armor"), QStringLiteral("Armor"), QStringLiteral("# Vehicle Armor Info not found"),
                T, Out);
 
-    // The engine recogniser stops its backward scan at a hyphen; the T-Cat
-    // power plant must reach it as one word.
-    T = ReplaceText(T, QStringLiteral("T-CAT"), QStringLiteral("TTCAT"));
     Report(ParseEngine(T), QStringLiteral("Engine"), QStringLiteral("Engine"),
            QStringLiteral("# Vehicle Engine Info not found"), T, Out);
 
