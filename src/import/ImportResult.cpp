@@ -169,8 +169,10 @@ void ImportDescription(const QString& Text, TImportResult& Out)
     QStringList Unread;
     T = JoinBlockLines(T);
     // The name, the author and the notes keep their full stops ("Mk. II");
-    // no recogniser of the parts sees one.
-    T = ReplaceText(T, QStringLiteral("."), QStringLiteral(","));
+    // no recogniser of the parts sees one, except as the decimal point of a
+    // figure ("Accel. 2.5"), which it reads whole.
+    static const QRegularExpression FullStop(QStringLiteral("\\.(?!(?<=\\d\\.)\\d)"));
+    T.replace(FullStop, QStringLiteral(","));
     // A comma glued to the next word ("Plant,Heavy") separates as one with
     // a blank; the recognisers read words between blanks.
     static const QRegularExpression GluedComma(QStringLiteral(",(?=[A-Za-z(])"));

@@ -35,7 +35,7 @@ TEST(ClaimedFigures, ReadersTakeValueAndKeywordOut)
         {ParseWeight, "5 lbs", "5", ""},
         {ParseWeight, "Cargo, xlbs", "", "Cargo, xlbs"},
         {ParseWeight, "Weight: 4000, x", "4000", "x"},
-        {ParseCost, "lbs, $ 12345, Accel", "12345,", "lbs, Accel"},
+        {ParseCost, "lbs, $ 12345, Accel", "12345", "lbs, Accel"},
         {ParseCost, "Cost: $9160", "9160", ""},
         {ParseCost, "MG,$500", "500", "MG"},
         {ParseCost, "none", "", "none"},
