@@ -242,8 +242,7 @@ QString SeatArmor(QString& S, const char* Keyword)
 
 QString ParseCrew(QString& S, QStringList* SetAside)
 {
-    BuildCrewSearchTable();
-    const TSortedTables Tables = SortedTables();
+    const TSortedTables Tables = CrewSearchTables();
     const bool Both = Pos(QStringLiteral("DRIVER AND GUNNER"), AnsiUpper(S)) > 0;
     const QString DriverArmor = SeatArmor(S, Both ? "DRIVER AND GUNNER" : "DRIVER");
     const QString GunnerArmor = Both ? QString() : SeatArmor(S, "GUNNER");
@@ -291,6 +290,5 @@ QString ParseCrew(QString& S, QStringList* SetAside)
         }
         S = TrimSeparators(Kept + Copy(S, From, ToEnd));
     }
-    ClearSearchTables();
     return Value;
 }

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <numeric>
-#include <utility>
 
 namespace {
 
@@ -530,16 +528,6 @@ bool RemoveFound(QString& S, qsizetype I, qsizetype KeyLength)
 
 } // namespace
 
-QString RemoveKeyword(const QString& S, const QString& Key)
-{
-    const qsizetype I = IndexOfText(S, Key);
-    if (I < 0)
-        return S;
-    QString Result = S;
-    RemoveAt(Result, I, Key.size());
-    return Result;
-}
-
 bool FindAndRemove(QString& S, const QString& Key)
 {
     return RemoveFound(S, IndexOfText(S, Key), Key.size());
@@ -649,9 +637,6 @@ bool ReadComponentArmor(const QString& S, int& Points, bool& Fireproof)
     return true;
 }
 
-TSearchArray SearchTable;
-TSearchArray SortedSearchTable;
-
 TSearchFor MakeSearchRow(const QString& Key, const QString& Abbrev, const QString& Name, bool IsEquipment)
 {
     TSearchFor Row;
@@ -662,52 +647,11 @@ TSearchFor MakeSearchRow(const QString& Key, const QString& Abbrev, const QStrin
     return Row;
 }
 
-void SortSearchTable(bool ByAbbrev)
+TSearchArray SortSearchTable(const TSearchArray& Table, bool ByAbbrev)
 {
-    // A stable sort gives the order of picking the first longest row again
-    // and again; the crew recogniser sorts once for every item it reads.
-    const auto Length = [ByAbbrev](const TSearchFor& Row) { return (ByAbbrev ? Row.Abbrev : Row.Key).size(); };
-    QVector<qsizetype> Order(SearchTable.size());
-    std::iota(Order.begin(), Order.end(), 0);
-    std::stable_sort(Order.begin(), Order.end(), [&Length](qsizetype A, qsizetype B) {
-        return Length(std::as_const(SearchTable)[A]) > Length(std::as_const(SearchTable)[B]);
+    TSearchArray Sorted = Table;
+    std::stable_sort(Sorted.begin(), Sorted.end(), [ByAbbrev](const TSearchFor& A, const TSearchFor& B) {
+        return (ByAbbrev ? A.Abbrev : A.Key).size() > (ByAbbrev ? B.Abbrev : B.Key).size();
     });
-    // A place that already holds the row (the same sort as last time) takes
-    // only its marks: comparing where the texts lie is cheaper than copying
-    // them, which counts every text's users up and down.
-    const auto SameText = [](const QString& A, const QString& B) {
-        return A.constData() == B.constData() && A.size() == B.size();
-    };
-    SortedSearchTable.resize(SearchTable.size());
-    for (qsizetype I = 0; I < Order.size(); ++I) {
-        const TSearchFor& Row = std::as_const(SearchTable)[Order[I]];
-        TSearchFor& Place = SortedSearchTable[I];
-        if (SameText(Place.Key, Row.Key) && SameText(Place.Abbrev, Row.Abbrev) && SameText(Place.Name, Row.Name)) {
-            Place.Found = Row.Found;
-            Place.Used = Row.Used;
-            Place.IsEquipment = Row.IsEquipment;
-        } else {
-            Place = Row;
-        }
-        Place.Taken = false;
-    }
-    for (TSearchFor& Row : SearchTable)
-        Row.Taken = true;
-}
-
-void ResetSearchFlags(bool AlsoUsed)
-{
-    for (TSearchFor& Row : SortedSearchTable) {
-        Row.Found = false;
-        if (AlsoUsed)
-            Row.Used = false;
-    }
-}
-
-bool SearchEntryFound(const QString& Name)
-{
-    for (const TSearchFor& Row : SortedSearchTable)
-        if (Row.Name == Name && Row.Used)
-            return true;
-    return false;
+    return Sorted;
 }

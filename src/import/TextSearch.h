@@ -68,8 +68,8 @@ QString PrevWord(const QString& S, int& Pos, bool KeepDot);
 QString NextItem(const QString& S, int& Pos, bool SkipKeyword);
 QString PrevItem(const QString& S, int& Pos, bool FromWordStart);
 
-// Keyword removal, ignoring case.
-QString RemoveKeyword(const QString& S, const QString& Key);
+// Keyword removal, ignoring case; a comma right after the keyword goes with
+// it.
 bool FindAndRemove(QString& S, const QString& Key);
 bool FindWordAndRemove(QString& S, const QString& Key);
 // The 0-based index of the first occurrence of Key in S, ignoring case, that
@@ -103,24 +103,14 @@ struct TSearchFor {
     QString Key;
     QString Abbrev;
     QString Name;
-    bool Found = false;
-    bool Used = false;
-    bool Taken = false;
     bool IsEquipment = false;
 };
 using TSearchArray = QVector<TSearchFor>;
 
-// A row as a table builder sets it: the key upper-cased, the flags clear.
+// A row as a table builder sets it: the key upper-cased.
 TSearchFor MakeSearchRow(const QString& Key, const QString& Abbrev, const QString& Name,
                          bool IsEquipment = false);
 
-// The table one recogniser builds for itself, and its copy in search order;
-// both are empty between recognisers.
-extern TSearchArray SearchTable;
-extern TSearchArray SortedSearchTable;
-
-// Copies SearchTable into SortedSearchTable longest key (or abbreviation)
-// first, ties in table order; by abbreviation, rows without one come last.
-void SortSearchTable(bool ByAbbrev);
-void ResetSearchFlags(bool AlsoUsed);
-bool SearchEntryFound(const QString& Name);
+// The table longest key (or abbreviation) first, ties in table order; by
+// abbreviation, rows without one come last.
+TSearchArray SortSearchTable(const TSearchArray& Table, bool ByAbbrev);

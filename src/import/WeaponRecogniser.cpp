@@ -185,7 +185,7 @@ const TLaserOption LaserOptions[] = {
 // besides them goes to the leftovers.
 class TWeaponListReader
 {
-    const TSortedTables FTables = SortedTables();
+    const TSortedTables FTables = WeaponSearchTables();
     QStringList FLeftovers;
     // A list such as back: FT, MD places every weapon after the location
     // word there, up to the next location word.
@@ -512,10 +512,8 @@ void TWeaponListReader::LeaveRest(const QString& Item)
 
 QString ParseWeapons(QString& S)
 {
-    BuildWeaponSearchTable();
     TWeaponListReader Reader;
     Reader.Read(S);
-    ClearSearchTables();
     const QStringList& WeaponLines = Reader.WeaponLines;
     const QStringList& EquipmentLines = Reader.EquipmentLines;
     if (WeaponLines.isEmpty() && EquipmentLines.isEmpty())
