@@ -195,6 +195,10 @@ QVector<int> SideGroupAt(const QString& U, qsizetype I, qsizetype& End)
         End = MoreEnd;
         ++Names;
     }
+    // A hyphen that joins the name to a word that names no side makes one
+    // word of them ("T-Cat").
+    if (End + 1 < U.size() && U[End] == QLatin1Char('-') && U[End + 1].isLetter())
+        return {};
     if (Names == 1 && End - I > 1) {
         qsizetype J = End;
         while (J < U.size() && (U[J] == QLatin1Char(' ') || U[J] == QLatin1Char(':')))
@@ -268,7 +272,7 @@ int ReadArmorSides(const QString& S, int P, QString (&Sides)[6])
         } else if (C == QLatin1Char(',') && Listed) {
             // The sides listed so far wait for their value.
         } else {
-            if (Unread < 0 && !QStringLiteral(",;()").contains(C))
+            if (Unread < 0 && !QStringLiteral(",;)").contains(C))
                 Unread = I;
             Current.clear();
             Listed = false;

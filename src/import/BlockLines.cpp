@@ -286,8 +286,10 @@ bool InsideArmorSides(const QString& Joined, const QString& Next)
     if (IsJoiner(Next))
         return true;
     // A single side's name before a number may be a place and a count
-    // ("front" "2 MG"); a letter, a group and "sides" are sides.
-    const bool Single = !Group && Last.size() > 1 && ArmorSidesNamed(AnsiUpper(Last)) == 1;
+    // ("front" "2 MG"); a letter, a group, "sides" and a name right after
+    // the keyword ("Armor front" "5") are sides.
+    const bool AfterKeyword = AnsiUpper(Before).startsWith(QLatin1String("ARMOR"));
+    const bool Single = !Group && !AfterKeyword && Last.size() > 1 && ArmorSidesNamed(AnsiUpper(Last)) == 1;
     return NextIsValue && !Single;
 }
 

@@ -192,7 +192,7 @@ bool ParseLoads(QString& Item, QStringList& Loads, int& Magazines, QString& Asid
         int Count;
         int Load;
     } LoadCounts[] = {
-        {QRegularExpression(QStringLiteral("^%1\\s*(?:x\\s*|\\s)\\s*(\\S+)$").arg(Count), QRegularExpression::CaseInsensitiveOption),
+        {QRegularExpression(QStringLiteral("^%1(?:\\s+|\\s*x\\s*)(\\S+)$").arg(Count), QRegularExpression::CaseInsensitiveOption),
          1, 2},
         {QRegularExpression(QStringLiteral("^x\\s*%1\\s+(\\S+)$").arg(Count), QRegularExpression::CaseInsensitiveOption), 1, 2},
         {QRegularExpression(QStringLiteral("^(\\S+?)\\s*x\\s*%1$").arg(Count), QRegularExpression::CaseInsensitiveOption), 2, 1},
