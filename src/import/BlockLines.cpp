@@ -64,16 +64,17 @@ QSet<QString> KnownPairs()
         "Side Rocket EWP", "Top EWP", "Side EWP", "Pop-up Turret", "1-space Turret", "One-space Turret",
         "Two-space Turret", "Three-space Turret", "Zero-space Turret", "One-space Rocket Platform",
         "Two-space Rocket Platform", "Three-space Rocket Platform", "One-space EWP", "Two-space EWP",
-        "Three-space EWP", "Extra Heavy Chassis", "X-Heavy Chassis", "Extra-Heavy Chassis",
-        "Offroad Suspension", "1 Bumper Triggers", "Active Suspension", "Sloped Armor", "Fireproof Armor",
+        "Three-space EWP", "1 Bumper Triggers", "Sloped Armor", "Fireproof Armor",
         "Reflective Armor", "Composite Armor", "Metal Armor", "Plastic Armor", "1 Cargo",
-        "Improved Supercharger Capacitors", "Extra Power Cells", "Platinum Catalyst", "Extra Magazine",
-        "Hi-Res Single Weapon Computer", "Single Weapon Computer", "Steel Belted", "Heavy Duty",
-        "Puncture Resistant", "Fire Proof", "Six Wheels", "Roll cage", "designed by", "update by",
+        "Improved Supercharger Capacitors", "Extra Magazine",
+        "Hi-Res Single Weapon Computer", "Single Weapon Computer", "Six Wheels", "Roll cage", "designed by", "update by",
         "in turret", "on rocket platform", "on rocket EWP", "on EWP", "1 pt", "1 pt CA", "1 pt FP CA",
-        "1 x", "Tubular Headers", "Multibarrel Carburetor", "Variable-pitch Turbocharger"};
+        "1 x", "Variable-pitch Turbocharger"};
     for (const char* Phrase : Phrases)
         AddPairs(Pairs, QLatin1String(Phrase));
+    // The phrases of the parts as their readers know them.
+    for (const QString& Phrase : FramePhrases() + EngineOptionPhrases())
+        AddPairs(Pairs, Phrase);
     // The crew's gear in every spelling the crew reads ("Hi-Res Targeting
     // Computer").
     for (const QString& Key : CrewSynonymKeys())
@@ -97,15 +98,18 @@ QSet<QString> KnownPairs()
     // The places of a tire set end its options: a word after "Front" or
     // "Rear" ("(front), Fireproof Armor" joined) is no tire option.
     // The tire recogniser's short forms are tire words too ("PR radial").
-    QStringList TireWords = {QStringLiteral("Radial"), QStringLiteral("Steelbelted"),
-                             QStringLiteral("Steel-belted"), QStringLiteral("Fireproof"),
-                             QStringLiteral("Off-road"), QStringLiteral("Racing"), QStringLiteral("HD"),
-                             QStringLiteral("FP"), QStringLiteral("PR"), QStringLiteral("PC"),
-                             QStringLiteral("SB")};
+    QStringList Tires;
+    for (const QString& Word : TireWords()) {
+        // A notation of two words ("Heavy Duty") is a pair of its own.
+        if (Word.contains(QLatin1Char(' ')))
+            AddPairs(Pairs, Word);
+        else
+            Tires << Word;
+    }
     for (const auto& Row : TireTypes.Items)
-        TireWords += Row.Name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    AddGroup(TireWords, {QStringLiteral("Tires"), QStringLiteral("Tire"), QStringLiteral("Front"),
-                         QStringLiteral("Rear")});
+        Tires += Row.Name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    AddGroup(Tires, {QStringLiteral("Tires"), QStringLiteral("Tire"), QStringLiteral("Front"),
+                     QStringLiteral("Rear")});
     AddGroup({QStringLiteral("Sloped"), QStringLiteral("Fireproof"), QStringLiteral("Reflective"),
               QStringLiteral("Composite"), QStringLiteral("Metal"), QStringLiteral("Plastic")},
              {QStringLiteral("Armor")});

@@ -149,6 +149,22 @@ const TEngineOption PowerPlantOptions[] = {
     {{"PLATINUM CATALYST", "PLAT CATS"}, {"PCS", "PC"}, {"PLATINUM", "CATALYST", "CATALYSTS"}, " Platinum Catalyst", false},
 };
 
+} // namespace
+
+QStringList EngineOptionPhrases()
+{
+    QStringList Phrases;
+    const auto Add = [&Phrases](const auto& Options) {
+        for (const TEngineOption& Option : Options)
+            Phrases << QString::fromLatin1(Option.Text).trimmed();
+    };
+    Add(GasEngineOptions);
+    Add(PowerPlantOptions);
+    return Phrases;
+}
+
+namespace {
+
 bool IsWordEnd(QChar C)
 {
     return C.isSpace() || QStringLiteral(",;()").contains(C);

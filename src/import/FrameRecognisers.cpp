@@ -3,6 +3,8 @@
 #include "import/PartText.h"
 #include "import/TextSearch.h"
 
+#include <QRegularExpression>
+#include <QStringList>
 #include <QVector>
 
 #include <initializer_list>
@@ -18,6 +20,14 @@ const char* const Bodies[][2] = {
     {"Camper", "Camper"},            {"Van", "Van"}};
 
 } // namespace
+
+QString BodyKeywordAlternatives()
+{
+    QStringList Keywords;
+    for (const auto& Entry : Bodies)
+        Keywords << QRegularExpression::escape(QLatin1String(Entry[0])).replace(QStringLiteral("\\ "), QStringLiteral("\\s+"));
+    return Keywords.join(QLatin1Char('|'));
+}
 
 // Whether the text holds a body keyword anywhere, as the body's whole-text
 // search finds it.
@@ -157,6 +167,17 @@ const TWordName SuspensionWords[] = {
 };
 
 } // namespace
+
+QStringList FramePhrases()
+{
+    QStringList Phrases = {QStringLiteral("Extra Heavy Chassis"), QStringLiteral("Active Suspension"),
+                           QStringLiteral("Off Road Suspension")};
+    for (const TWordName& Row : ChassisWords)
+        Phrases << QLatin1String(Row.Word) + QStringLiteral(" Chassis");
+    for (const TWordName& Row : SuspensionWords)
+        Phrases << QLatin1String(Row.Word) + QStringLiteral(" Suspension") << QLatin1String(Row.Word) + QStringLiteral(" Susp");
+    return Phrases;
+}
 
 QString ParseChassis(QString& S)
 {

@@ -1,11 +1,13 @@
 #include "import/LabelLines.h"
 
+#include "import/PartRecognisers.h"
+
 #include <QRegularExpression>
 
 namespace {
 
-// One row a label: how the label is written, the values it takes and what
-// the label and its value become.
+// One row a label: how the label is written, the values it takes (none: the
+// body keywords) and what the label and its value become.
 struct TLabel {
     const char* Label;
     const char* Value;
@@ -15,8 +17,8 @@ struct TLabel {
 const TLabel Labels[] = {
     {"Chassis", "(?:Extra[ -]|X-)?(?:Light|Standard|Heavy)", "\\2 Chassis"},
     {"Suspension|Susp\\.?", "Light|Improved|Imp\\.?|Heavy|Off[ -]?Road|OR", "\\2 Suspension"},
-    {"Body(?: Type)?|Type",
-     "Sub-?compact|Compact|Mid-?Sized?|Sedan|Luxury|Station[ -]Wagon|Pick-?up|Camper|Van", "\\2"},
+    // The body's values are the body keywords.
+    {"Body(?: Type)?|Type", nullptr, "\\2"},
 };
 
 } // namespace
@@ -27,7 +29,8 @@ QString PutValuesBeforeLabels(const QString& Text)
         QVector<QRegularExpression> List;
         for (const TLabel& Row : Labels)
             List << QRegularExpression(QStringLiteral("\\b(%1)[ \\t]*(?::|=|-)[ \\t]*(%2)(?![A-Za-z])")
-                                           .arg(QLatin1String(Row.Label), QLatin1String(Row.Value)),
+                                           .arg(QLatin1String(Row.Label),
+                                                Row.Value ? QString::fromLatin1(Row.Value) : BodyKeywordAlternatives()),
                                        QRegularExpression::CaseInsensitiveOption);
         return List;
     }();

@@ -19,9 +19,14 @@ QString ParseName(QString& S, bool& HasAuthor);
 QString ParseAuthor(QString& S, bool HasAuthor);
 QString ParseBody(QString& S, QString& Description);
 QString ParseChassis(QString& S);
+// The phrases of the chassis and the suspension as their readers know them
+// ("Extra Heavy Chassis", "Off-Road Suspension"), for the line joiner.
+QStringList FramePhrases();
 QString ParseSuspension(QString& S);
 QString ParseTires(QString& S);
 QString DescribeTireItem(QString Item, bool DefaultRear, QString* Unread = nullptr);
+// The words and phrases the tire items are read with, for the line joiner.
+QStringList TireWords();
 QString ParseWheelguards(QString& S);
 QString ParsePoints(QString& Item);
 // With Unread the block separates its items: the armor's kind phrase runs
@@ -29,6 +34,9 @@ QString ParsePoints(QString& Item);
 // Unread; without, the words before the kind are parts of their own.
 QString ParseArmor(QString& S, QStringList* Unread = nullptr);
 QString ParseEngine(QString& S);
+// The engine options by the names their reader writes ("Tubular Headers",
+// "Improved Supercharger Capacitor"), for the line joiner.
+QStringList EngineOptionPhrases();
 // The tank text, and the span [Start, End] of the working text it was read
 // from; empty when the text names no tank.
 QString ParseGasTank(const QString& S, int& Start, int& End);
@@ -45,6 +53,11 @@ QStringList ArmorSideNames();
 // How many sides a side's letter or name (in capitals) names; 0 when none.
 int ArmorSidesNamed(const QString& Name);
 QStringList ArmorSideJoiners();
+
+// The body keywords as alternatives of a pattern, in the order they are
+// tried ("Subcompact|Sub\\-compact|..."), a blank standing for any run of
+// blanks.
+QString BodyKeywordAlternatives();
 
 // Whether the text holds a body keyword as a word of its own.
 bool HoldsBodyKeyword(const QString& S);

@@ -29,8 +29,7 @@ int PartKinds(const QString& Text)
 bool BeginsWithBody(const QString& Line)
 {
     static const QRegularExpression Body(
-        QStringLiteral("^\\s*(?:Streamlined\\s+)?(?:Sub-?compact|Compact|Mid-?Sized?|Sedan|Luxury|Station[\\s-]Wagon|"
-                       "Pick-?up|Camper|Van)\\b"),
+        QStringLiteral("^\\s*(?:Streamlined\\s+)?(?:%1)\\b").arg(BodyKeywordAlternatives()),
         QRegularExpression::CaseInsensitiveOption);
     return Body.match(Line).hasMatch();
 }

@@ -218,7 +218,7 @@ TEST_F(NotationFamilies, LoadsOfAGroupPieceByPiece)
             const TImportResult Out = StageOne(Text);
             EXPECT_EQ(WeaponLines(Out), QStringLiteral("front:  2x Recoilless Rifle (Ammo: %1, -)").arg(Ammo.Abbreviation).toStdString())
                 << Shown(Text, Out).toStdString();
-            EXPECT_EQ(Out.Leftovers.toStdString(), "(" + std::string(Unknown) + ")") << Shown(Text, Out).toStdString();
+            EXPECT_EQ(Out.Leftovers.toStdString(), QStringLiteral("(%1)").arg(QLatin1String(Unknown)).toStdString()) << Shown(Text, Out).toStdString();
         }
     }
 }
