@@ -2,6 +2,10 @@
 
 #include "import/TextSearch.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace {
 
 const int MaxPos = 0x7FFFFFFF;
@@ -27,6 +31,24 @@ bool HasAnyWord(const QString& S, std::initializer_list<const char*> Keys)
         if (HasWord(S, QLatin1String(K)))
             return true;
     return false;
+}
+
+int WordsOutsideBrackets(const QString& Text)
+{
+    QString Outside;
+    int Depth = 0;
+    for (const QChar C : Text) {
+        if (C == QLatin1Char('('))
+            ++Depth;
+        else if (C == QLatin1Char(')') && Depth > 0)
+            --Depth;
+        else
+            Outside += Depth == 0 ? C : QLatin1Char(' ');
+    }
+    int Words = 0;
+    for (const QString& Word : Outside.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        Words += std::any_of(Word.cbegin(), Word.cend(), [](QChar C) { return C.isLetter(); }) ? 1 : 0;
+    return Words;
 }
 
 bool IsLineBreak(QChar C)

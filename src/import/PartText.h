@@ -12,6 +12,10 @@ QString Rest(const QString& S, int From);
 bool HasAny(const QString& S, std::initializer_list<const char*> Keys);
 bool HasAnyWord(const QString& S, std::initializer_list<const char*> Keys);
 bool IsLineBreak(QChar C);
+// How many words of Text outside its brackets hold a letter: the words an
+// item holds besides what was read of it. Two or more make the item a
+// sentence or a note, which is no part ("the rollcage was removed").
+int WordsOutsideBrackets(const QString& Text);
 // Where Key matches the upper-cased U from First on, a blank of the key
 // standing for any run of blanks and line breaks: the end of the match
 // (0-based, exclusive), or 0 when it does not match.

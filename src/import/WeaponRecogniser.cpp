@@ -2,14 +2,13 @@
 
 #include "import/AddOnNotations.h"
 #include "import/KeywordTables.h"
+#include "import/PartText.h"
 #include "import/TextSearch.h"
 #include "import/WeaponItemNotations.h"
 #include "model/Global.h"
 
 #include <QRegularExpression>
 #include <QStringList>
-
-#include <algorithm>
 
 namespace {
 
@@ -404,23 +403,6 @@ void TWeaponListReader::ReadLaserOptions(TItemReading& R)
     R.OptionsHandedOn = !Marks.isEmpty() && !WeaponLines.isEmpty();
 }
 
-// The text of an item outside its brackets; an unclosed bracket runs to the
-// end.
-QString OutsideBrackets(const QString& Item)
-{
-    QString Outside;
-    int Depth = 0;
-    for (const QChar C : Item) {
-        if (C == QLatin1Char('('))
-            ++Depth;
-        else if (C == QLatin1Char(')') && Depth > 0)
-            --Depth;
-        else if (Depth == 0)
-            Outside += C;
-    }
-    return Outside;
-}
-
 // Whether what is left of an item that names a part, outside its brackets,
 // holds words no notation read: the item is a sentence or a note ("Lasers
 // are for wimps", "the flamethrower was removed"), not a part, and stays
@@ -428,13 +410,7 @@ QString OutsideBrackets(const QString& Item)
 // beside it ("Searchlight extra") is left to the user with the part read.
 bool IsProse(const TItemReading& R)
 {
-    if (R.Weapon.isEmpty() && R.Accessory.isEmpty())
-        return false;
-    int Words = 0;
-    for (const QString& Word : OutsideBrackets(R.Item).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        if (std::any_of(Word.cbegin(), Word.cend(), [](QChar C) { return C.isLetter(); }))
-            ++Words;
-    return Words > 1;
+    return (!R.Weapon.isEmpty() || !R.Accessory.isEmpty()) && WordsOutsideBrackets(R.Item) > 1;
 }
 
 // Whether the rules let the weapon of that name stand at the front, where a

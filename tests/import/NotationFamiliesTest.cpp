@@ -110,6 +110,30 @@ TEST_F(NotationFamilies, NotesNamingPartsAddNone)
         << Shown(Text, Out).toStdString();
 }
 
+// Every notation of the body's flags is read from an item of its own, never
+// out of a sentence.
+TEST_F(NotationFamilies, FlagsOnlyFromTheirOwnItem)
+{
+    const struct {
+        const char* Word;
+        const char* Flag;
+    } Flags[] = {{"Rollcage", "* Rollcage "},   {"roll cage", "* Rollcage "},     {"CA-framed", "* CA-Frame "},
+                 {"framed", "* CA-Frame "},     {"Streamlined", "* Streamlined "}, {"six wheels", "* Six-wheeled "},
+                 {"6-wheeled", "* Six-wheeled "}};
+    for (const auto& Flag : Flags) {
+        TImportResult Out = StageOne(Block.arg(QLatin1String(Flag.Word)));
+        EXPECT_TRUE(Out.Result.contains(QLatin1String(Flag.Flag))) << Flag.Word;
+        EXPECT_EQ(Out.Leftovers.toStdString(), "") << Flag.Word;
+        for (const char* Sentence : {"the %1 was removed", "%1 is what my uncle wanted"}) {
+            const QString Item = QLatin1String(Sentence).arg(QLatin1String(Flag.Word));
+            const QString Text = Block.arg(Item);
+            Out = StageOne(Text);
+            EXPECT_FALSE(Out.Result.contains(QLatin1String(Flag.Flag))) << Shown(Text, Out).toStdString();
+            EXPECT_EQ(Out.Leftovers.toStdString(), Item.toStdString()) << Shown(Text, Out).toStdString();
+        }
+    }
+}
+
 // The armor's options and kinds count only in the armor's own item, also
 // in a bracket right after its keyword.
 TEST_F(NotationFamilies, ArmorKindsCountOnlyInTheArmorsItem)
