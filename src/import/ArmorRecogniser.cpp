@@ -21,15 +21,17 @@ enum TArmorKindWord { kwSloped, kwFireproof, kwReflective, kwMetal, kwPlastic, k
 struct TKindNotation {
     const char* Pattern;
     TArmorKindWord Kind;
+    // The word the armor's line writes for the kind.
+    const char* Word;
 };
 const TKindNotation KindNotations[] = {
-    {"\\bSLOPED\\b", kwSloped},
-    {"\\bFIRE[\\s-]*(?:PROOF|RESISTANT|RETARDANT)\\w*|\\bFP\\b", kwFireproof},
+    {"\\bSLOPED\\b", kwSloped, "Sloped"},
+    {"\\bFIRE[\\s-]*(?:PROOF|RESISTANT|RETARDANT)\\w*|\\bFP\\b", kwFireproof, "Fireproof"},
     {"\\b(?:ANTI[\\s-]*)?LASER(?:[\\s-]*(?:REFLECTIVE|REFLECTING|RESISTANT|PROOF))?\\w*|\\bREFLECTIVE\\w*|\\bLR\\b",
-     kwReflective},
-    {"\\bMETAL\\w*", kwMetal},
-    {"\\bPLASTIC\\w*", kwPlastic},
-    {"\\bCOMPOSITE\\w*", kwComposite},
+     kwReflective, "Reflective"},
+    {"\\bMETAL\\w*", kwMetal, "Metal"},
+    {"\\bPLASTIC\\w*", kwPlastic, "Plastic"},
+    {"\\bCOMPOSITE\\w*", kwComposite, "Composite"},
 };
 
 // The kinds the phrase names, each notation taken out of it;
@@ -282,6 +284,14 @@ int ReadArmorSides(const QString& S, int P, QString (&Sides)[6])
 }
 
 } // namespace
+
+QStringList ArmorKindWords()
+{
+    QStringList Words;
+    for (const TKindNotation& Notation : KindNotations)
+        Words << QLatin1String(Notation.Word);
+    return Words;
+}
 
 QStringList ArmorSideNames()
 {

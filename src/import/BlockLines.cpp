@@ -64,16 +64,13 @@ QSet<QString> KnownPairs()
         "Side Rocket EWP", "Top EWP", "Side EWP", "Pop-up Turret", "1-space Turret", "One-space Turret",
         "Two-space Turret", "Three-space Turret", "Zero-space Turret", "One-space Rocket Platform",
         "Two-space Rocket Platform", "Three-space Rocket Platform", "One-space EWP", "Two-space EWP",
-        "Three-space EWP", "1 Bumper Triggers", "Sloped Armor", "Fireproof Armor",
-        "Reflective Armor", "Composite Armor", "Metal Armor", "Plastic Armor", "1 Cargo",
-        "Improved Supercharger Capacitors", "Extra Magazine",
-        "Hi-Res Single Weapon Computer", "Single Weapon Computer", "Six Wheels", "Roll cage", "designed by", "update by",
-        "in turret", "on rocket platform", "on rocket EWP", "on EWP", "1 pt", "1 pt CA", "1 pt FP CA",
+        "Three-space EWP", "1 Bumper Triggers", "1 Cargo", "Improved Supercharger Capacitors",
+        "Six Wheels", "Roll cage", "designed by", "update by", "1 pt", "1 pt CA", "1 pt FP CA",
         "1 x", "Variable-pitch Turbocharger"};
     for (const char* Phrase : Phrases)
         AddPairs(Pairs, QLatin1String(Phrase));
     // The phrases of the parts as their readers know them.
-    for (const QString& Phrase : FramePhrases() + EngineOptionPhrases())
+    for (const QString& Phrase : FramePhrases() + EngineOptionPhrases() + WeaponItemPhrases())
         AddPairs(Pairs, Phrase);
     // The crew's gear in every spelling the crew reads ("Hi-Res Targeting
     // Computer").
@@ -110,9 +107,7 @@ QSet<QString> KnownPairs()
         Tires += Row.Name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     AddGroup(Tires, {QStringLiteral("Tires"), QStringLiteral("Tire"), QStringLiteral("Front"),
                      QStringLiteral("Rear")});
-    AddGroup({QStringLiteral("Sloped"), QStringLiteral("Fireproof"), QStringLiteral("Reflective"),
-              QStringLiteral("Composite"), QStringLiteral("Metal"), QStringLiteral("Plastic")},
-             {QStringLiteral("Armor")});
+    AddGroup(ArmorKindWords(), {QStringLiteral("Armor")});
     AddGroup({QStringLiteral("Zero-space"), QStringLiteral("One-space"), QStringLiteral("Two-space"),
               QStringLiteral("Three-space"), QStringLiteral("Pop-up"), QStringLiteral("Top"),
               QStringLiteral("Side"), QStringLiteral("Rocket")},

@@ -46,6 +46,10 @@ QString ParseGasTank(const QString& S, int& Start, int& End);
 // separators that stay together as one kind.
 bool NamesArmorKindsOnly(const QString& Words);
 
+// The armor's kinds and options by the words its line writes ("Sloped",
+// "Reflective", "Metal").
+QStringList ArmorKindWords();
+
 // The armor's sides as the armor reads them: a side's letter or name, or a
 // group of sides ("SIDES"), in capitals; and the words that join the sides
 // of a group ("/", "AND").

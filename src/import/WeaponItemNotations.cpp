@@ -81,7 +81,34 @@ const QStringList& PlaceWords()
     return Words;
 }
 
+// The notations of the weapon computers, found anywhere in an item.
+const QStringList& HRSWCTexts()
+{
+    static const QStringList Texts = {QStringLiteral("Hi-Res Single Weapon Computer"), QStringLiteral("Hi-Res SWC"),
+                                      QStringLiteral("HiRes-SWC"), QStringLiteral("Hi-Res-SWC"),
+                                      QStringLiteral("+HRSWC"), QStringLiteral("HRSWC for")};
+    return Texts;
+}
+
+const QStringList& SWCTexts()
+{
+    static const QStringList Texts = {QStringLiteral("Single Weapon Computer"),
+                                      QStringLiteral("Single-Weapon Computer"), QStringLiteral("+SWC"),
+                                      QStringLiteral("SWC for")};
+    return Texts;
+}
+
 } // namespace
+
+QStringList WeaponItemPhrases()
+{
+    QStringList Phrases = HRSWCTexts() + SWCTexts();
+    Phrases << QStringLiteral("Extra Magazine");
+    for (const QString& Word : PlaceWords())
+        if (Word.contains(QLatin1Char(' ')))
+            Phrases << Word.chopped(1);
+    return Phrases;
+}
 
 bool IsPlaceWord(const QString& Word)
 {
@@ -277,10 +304,7 @@ bool ParseExtraMagazine(QString& Item)
 
 bool ParseHRSWC(QString& Item)
 {
-    static const QStringList Texts = {QStringLiteral("Hi-Res Single Weapon Computer"), QStringLiteral("Hi-Res SWC"),
-                                      QStringLiteral("HiRes-SWC"), QStringLiteral("Hi-Res-SWC"),
-                                      QStringLiteral("+HRSWC"), QStringLiteral("HRSWC for")};
-    bool Found = FirstRemoved(Item, Texts) >= 0
+    bool Found = FirstRemoved(Item, HRSWCTexts()) >= 0
                  || FindWordAndRemove(Item, QStringLiteral("HRSWC"));
     DropStrayBracket(Item);
     return Found;
@@ -288,10 +312,7 @@ bool ParseHRSWC(QString& Item)
 
 bool ParseSWC(QString& Item)
 {
-    static const QStringList Texts = {QStringLiteral("Single Weapon Computer"),
-                                      QStringLiteral("Single-Weapon Computer"), QStringLiteral("+SWC"),
-                                      QStringLiteral("SWC for")};
-    bool Found = FirstRemoved(Item, Texts) >= 0
+    bool Found = FirstRemoved(Item, SWCTexts()) >= 0
                  || FindWordAndRemove(Item, QStringLiteral("SWC"));
     DropStrayBracket(Item);
     return Found;

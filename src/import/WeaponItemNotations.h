@@ -9,6 +9,9 @@
 
 // The first text of the list found (and removed); its index or -1.
 int FirstRemoved(QString& Item, const QStringList& Texts, bool WholeWord = false);
+// The phrases of the notations of a weapon item (the place headings "in
+// turret", the weapon computers, the extra magazine), for the line joiner.
+QStringList WeaponItemPhrases();
 // Whether a word (with or without its colon) names a weapon's place.
 bool IsPlaceWord(const QString& Word);
 // The place as the result text writes it ("front: "), empty when none.
