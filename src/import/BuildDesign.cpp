@@ -2,6 +2,7 @@
 
 #include "import/ClaimedFigures.h"
 #include "import/ImportTarget.h"
+#include "import/PartRecognisers.h"
 #include "import/TextSearch.h"
 #include "model/Global.h"
 #include "model/Lookups.h"
@@ -540,13 +541,7 @@ void ApplyEngine(TVehicle& V, const QString& Value)
         TGEngineType Engine;
         if (!FindGEngineType(RowNamedIn(U, GEngineTypes.Items), Engine))
             return;
-        Engine.MC = FindAndRemove(U, QStringLiteral("Multibarrel Carburetor"));
-        Engine.C = FindAndRemove(U, QStringLiteral("Carburetor"));
-        Engine.TH = FindAndRemove(U, QStringLiteral("Tubular Headers"));
-        Engine.BP = FindAndRemove(U, QStringLiteral("Blueprinting"));
-        Engine.VTC = FindAndRemove(U, QStringLiteral("VP Turbocharger"));
-        Engine.TC = FindAndRemove(U, QStringLiteral("Turbocharger"));
-        Engine.SC = FindAndRemove(U, QStringLiteral("Supercharger"));
+        SetEngineOptionMarks(U, Engine);
         if (Pos(QStringLiteral("N2O"), U) > 0)
             Engine.NO = CountBefore(U, QStringLiteral("N2O"));
         TGasTankType Tank;
@@ -566,9 +561,7 @@ void ApplyEngine(TVehicle& V, const QString& Value)
         return;
     V.EngineCA = ArmorPoints;
     V.EngineCA_FP = ArmorFireproof;
-    Plant.PC = FindAndRemove(U, QStringLiteral("Platinum Catalyst"));
-    Plant.SC = FindAndRemove(U, QStringLiteral("Superconductors"));
-    Plant.EPC = FindAndRemove(U, QStringLiteral("Extra Power Cells"));
+    SetEngineOptionMarks(U, Plant);
     if (Pos(QStringLiteral("IMPROVED SUPERCHARGER"), U) > 0)
         Plant.ISC = CountBefore(U, QStringLiteral("IMPROVED SUPERCHARGER"));
     V.PowerCellEngine = Plant;

@@ -2,6 +2,7 @@
 
 #include "import/PartText.h"
 #include "import/TextSearch.h"
+#include "model/RulesTypes.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -123,31 +124,51 @@ struct TRemoval {
 // word holding one goes: "Blueprinted" holds "PRINT"), abbreviations as words
 // of their own, and the words that go with the option's name ("Tubular" of
 // "Tubular Headers"). Counted options read the count written with them.
+template <typename TEngine>
 struct TEngineOption {
     std::initializer_list<const char*> Texts;
     std::initializer_list<const char*> Words;
     std::initializer_list<const char*> WithIt;
+    // The option's name in the result text, and the engine's mark it sets
+    // there; an option that is counted has no mark but the text of a count
+    // above one ("%1" the count).
     const char* Text;
-    bool Counted;
+    bool TEngine::*Mark;
+    const char* Many = nullptr;
 };
 
-const TEngineOption GasEngineOptions[] = {
-    {{"MULTIBARREL", "MULTI-BARREL"}, {"MC"}, {"CARBURETOR", "CARBURETTOR", "CARB"}, " Multibarrel Carburetor", false},
-    {{"CARBURETOR", "CARBURETTOR"}, {"CARB", "CARBS"}, {}, " Carburetor", false},
-    {{"HEADER"}, {"TH"}, {"TUBULAR"}, " Tubular Headers", false},
-    {{"PRINT"}, {"BP"}, {}, " Blueprinting", false},
-    {{"PITCH"}, {"VPT", "VP T", "VP"}, {"VARIABLE", "TURBO"}, " VP Turbocharger", false},
-    {{"TURBO"}, {}, {}, " Turbocharger", false},
-    {{"SUPER"}, {"SC"}, {"CHARGER"}, " Supercharger", false},
-    {{"NITRO"}, {"N2O", "NOS"}, {}, " N2O", true},
+// One option holds another's name ("Multibarrel Carburetor" and
+// "Carburetor"): the longer comes first.
+const TEngineOption<TGEngineType> GasEngineOptions[] = {
+    {{"MULTIBARREL", "MULTI-BARREL"}, {"MC"}, {"CARBURETOR", "CARBURETTOR", "CARB"}, " Multibarrel Carburetor",
+     &TGEngineType::MC},
+    {{"CARBURETOR", "CARBURETTOR"}, {"CARB", "CARBS"}, {}, " Carburetor", &TGEngineType::C},
+    {{"HEADER"}, {"TH"}, {"TUBULAR"}, " Tubular Headers", &TGEngineType::TH},
+    {{"PRINT"}, {"BP"}, {}, " Blueprinting", &TGEngineType::BP},
+    {{"PITCH"}, {"VPT", "VP T", "VP"}, {"VARIABLE", "TURBO"}, " VP Turbocharger", &TGEngineType::VTC},
+    {{"TURBO"}, {}, {}, " Turbocharger", &TGEngineType::TC},
+    {{"SUPER"}, {"SC"}, {"CHARGER"}, " Supercharger", &TGEngineType::SC},
+    {{"NITRO"}, {"N2O", "NOS"}, {}, " N2O", nullptr, " %1x N2O"},
 };
 
-const TEngineOption PowerPlantOptions[] = {
-    {{"CAPACITOR"}, {"ISCS", "ISC"}, {"IMPROVED", "SUPERCHARGER"}, " Improved Supercharger Capacitor", true},
-    {{"SUPERCONDUCTOR", "SUPER CONDUCTOR"}, {"SCS", "SC"}, {}, " Superconductors", false},
-    {{"CELLS", "EPCS", "EPC"}, {}, {"EXTRA", "POWER"}, " Extra Power Cells", false},
-    {{"PLATINUM CATALYST", "PLAT CATS"}, {"PCS", "PC"}, {"PLATINUM", "CATALYST", "CATALYSTS"}, " Platinum Catalyst", false},
+const TEngineOption<TCEngineType> PowerPlantOptions[] = {
+    {{"CAPACITOR"}, {"ISCS", "ISC"}, {"IMPROVED", "SUPERCHARGER"}, " Improved Supercharger Capacitor", nullptr,
+     " %1 Improved Supercharger Capacitors"},
+    {{"SUPERCONDUCTOR", "SUPER CONDUCTOR"}, {"SCS", "SC"}, {}, " Superconductors", &TCEngineType::SC},
+    {{"CELLS", "EPCS", "EPC"}, {}, {"EXTRA", "POWER"}, " Extra Power Cells", &TCEngineType::EPC},
+    {{"PLATINUM CATALYST", "PLAT CATS"}, {"PCS", "PC"}, {"PLATINUM", "CATALYST", "CATALYSTS"}, " Platinum Catalyst",
+     &TCEngineType::PC},
 };
+
+// The marks of the options the result text's engine line names, each name
+// taken out of U (in capitals).
+template <typename TEngine, size_t N>
+void SetMarks(QString& U, TEngine& Engine, const TEngineOption<TEngine> (&Options)[N])
+{
+    for (const TEngineOption<TEngine>& Option : Options)
+        if (Option.Mark)
+            Engine.*Option.Mark = FindAndRemove(U, AnsiUpper(QString::fromLatin1(Option.Text).trimmed()));
+}
 
 } // namespace
 
@@ -155,12 +176,22 @@ QStringList EngineOptionPhrases()
 {
     QStringList Phrases;
     const auto Add = [&Phrases](const auto& Options) {
-        for (const TEngineOption& Option : Options)
+        for (const auto& Option : Options)
             Phrases << QString::fromLatin1(Option.Text).trimmed();
     };
     Add(GasEngineOptions);
     Add(PowerPlantOptions);
     return Phrases;
+}
+
+void SetEngineOptionMarks(QString& U, TGEngineType& Engine)
+{
+    SetMarks(U, Engine, GasEngineOptions);
+}
+
+void SetEngineOptionMarks(QString& U, TCEngineType& Plant)
+{
+    SetMarks(U, Plant, PowerPlantOptions);
 }
 
 namespace {
@@ -189,11 +220,11 @@ bool TakeWordHolding(QString& Item, const char* Text)
 
 // The options an item names, each taken out of it; what is left holds what
 // no option read.
-template <size_t N>
-QString ReadOptions(QString& Item, const TEngineOption (&Options)[N])
+template <typename TEngine, size_t N>
+QString ReadOptions(QString& Item, const TEngineOption<TEngine> (&Options)[N])
 {
     QString Found;
-    for (const TEngineOption& Option : Options) {
+    for (const TEngineOption<TEngine>& Option : Options) {
         bool Read = false;
         for (const char* Text : Option.Texts)
             Read = TakeWordHolding(Item, Text) || Read;
@@ -203,7 +234,7 @@ QString ReadOptions(QString& Item, const TEngineOption (&Options)[N])
             continue;
         for (const char* Word : Option.WithIt)
             TakeWordHolding(Item, Word);
-        if (Option.Counted) {
+        if (Option.Many) {
             // "3 ISCs", "2x N2O": the count is a number of its own (never the
             // 2 of N2O) or a number word.
             QString Count = OwnNumber(Item);
@@ -212,10 +243,9 @@ QString ReadOptions(QString& Item, const TEngineOption (&Options)[N])
             static const QRegularExpression Number(QStringLiteral("\\b(?:\\d+\\s*X?|X\\s*\\d+|%1)\\b").arg(NumberWordAlternatives()),
                                                    QRegularExpression::CaseInsensitiveOption);
             Item.remove(Number);
-            Found += Count.isEmpty() || Count == QLatin1String("1")
-                         ? QLatin1String(Option.Text) + QLatin1Char(',')
-                         : QLatin1Char(' ') + Count + (Option.Text == QLatin1String(" N2O") ? QStringLiteral("x") : QString())
-                               + QLatin1String(Option.Text) + (Option.Text == QLatin1String(" N2O") ? "," : "s,");
+            Found += (Count.isEmpty() || Count == QLatin1String("1") ? QString::fromLatin1(Option.Text)
+                                                                     : QString::fromLatin1(Option.Many).arg(Count))
+                     + QLatin1Char(',');
         } else {
             Found += QLatin1String(Option.Text) + QLatin1Char(',');
         }
@@ -239,9 +269,9 @@ QString UnreadOptionWords(const QString& Item)
 // read with the option table. Returns the options and leaves in End the last
 // position consumed; the words of a consumed item that no option read go to
 // Unread, as written.
-template <size_t N>
+template <typename TEngine, size_t N>
 QString EngineOptions(const QString& S, int P, std::initializer_list<TRemoval> Removals,
-                      const TEngineOption (&Table)[N], int& End, QStringList& Unread)
+                      const TEngineOption<TEngine> (&Table)[N], int& End, QStringList& Unread)
 {
     QString Options;
     int At = P;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+
+struct TCEngineType;
+struct TGEngineType;
 #include <QStringList>
 
 // The recognisers of the vehicle's parts. Each takes the working text, returns
@@ -37,6 +40,11 @@ QString ParseEngine(QString& S);
 // The engine options by the names their reader writes ("Tubular Headers",
 // "Improved Supercharger Capacitor"), for the line joiner.
 QStringList EngineOptionPhrases();
+// Stage 2: the marks of the options an engine line of the result text names,
+// from the same table, each name taken out of U (in capitals); the counted
+// options (N2O, capacitors) are read by their counts.
+void SetEngineOptionMarks(QString& U, TGEngineType& Engine);
+void SetEngineOptionMarks(QString& U, TCEngineType& Plant);
 // The tank text, and the span [Start, End] of the working text it was read
 // from; empty when the text names no tank.
 QString ParseGasTank(const QString& S, int& Start, int& End);
