@@ -287,18 +287,12 @@ int ReadArmorSides(const QString& S, int P, QString (&Sides)[6])
 
 QStringList ArmorKindWords()
 {
-    QStringList Words;
-    for (const TKindNotation& Notation : KindNotations)
-        Words << QLatin1String(Notation.Word);
-    return Words;
+    return TextColumn(KindNotations, &TKindNotation::Word);
 }
 
 QStringList ArmorSideNames()
 {
-    QStringList Names;
-    for (const TSideName& Name : SideNames)
-        Names << QLatin1String(Name.Name);
-    return Names;
+    return TextColumn(SideNames, &TSideName::Name);
 }
 
 int ArmorSidesNamed(const QString& Name)

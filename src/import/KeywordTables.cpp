@@ -1,5 +1,6 @@
 #include "import/KeywordTables.h"
 
+#include "import/PartText.h"
 #include "import/TextSearch.h"
 #include "model/Global.h"
 
@@ -53,10 +54,7 @@ TSortedTables Sorted(const TSearchArray& Table)
 
 QStringList CrewSynonymKeys()
 {
-    QStringList Keys;
-    for (const TSynonym& Synonym : CrewSynonyms)
-        Keys << QLatin1String(Synonym.Key);
-    return Keys;
+    return TextColumn(CrewSynonyms, &TSynonym::Key);
 }
 
 TSortedTables CrewSearchTables()

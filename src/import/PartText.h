@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -20,3 +21,14 @@ int WordsOutsideBrackets(const QString& Text);
 // standing for any run of blanks and line breaks: the end of the match
 // (0-based, exclusive), or 0 when it does not match.
 qsizetype MatchAcrossBreaks(const QString& U, qsizetype First, QLatin1String Key);
+
+// One text column of a table of rows ("the words of the place table"), as
+// a list in the table's order.
+template <typename TRow, size_t N>
+QStringList TextColumn(const TRow (&Rows)[N], const char* TRow::*Field)
+{
+    QStringList Texts;
+    for (const TRow& Row : Rows)
+        Texts << QLatin1String(Row.*Field);
+    return Texts;
+}

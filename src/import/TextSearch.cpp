@@ -579,6 +579,11 @@ int PosOfWord(const QString& Key, const QString& S, qsizetype From)
     return 0;
 }
 
+bool FindWholeAndRemove(QString& S, const QString& Key)
+{
+    return RemoveFound(S, PosOfWord(Key, S) - 1, Key.size());
+}
+
 bool HasWord(const QString& S, const QString& Key)
 {
     return IndexOfWord(S, Key) >= 0;

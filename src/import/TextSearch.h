@@ -85,6 +85,8 @@ bool FindAtWordStartAndRemove(QString& S, const QString& Key);
 // "Brushcutter"), nor a hyphen that joins it to a word ("laser-guided");
 // 0 when none.
 int PosOfWord(const QString& Key, const QString& S, qsizetype From = 0);
+// FindAndRemove of the occurrence PosOfWord finds.
+bool FindWholeAndRemove(QString& S, const QString& Key);
 // Whether FindWordAndRemove would find Key in S.
 bool HasWord(const QString& S, const QString& Key);
 void StripLeadingChar(QString& S, const QString& Set);

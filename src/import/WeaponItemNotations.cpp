@@ -1,5 +1,6 @@
 #include "import/WeaponItemNotations.h"
 
+#include "import/PartText.h"
 #include "import/TextSearch.h"
 #include "model/Global.h"
 
@@ -72,12 +73,7 @@ const TPlace Places[] = {
 
 const QStringList& PlaceWords()
 {
-    static const QStringList Words = [] {
-        QStringList List;
-        for (const TPlace& Place : Places)
-            List << QLatin1String(Place.Word);
-        return List;
-    }();
+    static const QStringList Words = TextColumn(Places, &TPlace::Word);
     return Words;
 }
 
@@ -175,24 +171,22 @@ QString ParseAmmo(QString& Item)
         const char* Text;
         const char* Abbrev;
     };
+    // Each found as a whole: "HEAT" is no load in "heater", "(AP" none in
+    // "(approx.)".
     static const TAmmo Ammos[] = {
         {"HEAT", "HEAT"}, {"Sabot", "Sabot"}, {"APFSDS", "Sabot"}, {"(APE", "APe"}, {"(AP", "AP"},
         {"(XPe", "XPe"}, {"(XP", "XP"}, {"(HD", "HD"}, {"(IA", "IA"}, {"(T,", "T"}, {"(T)", "T"},
         {" with APE ammo", "APe"}, {" with AP ammo", "AP"}, {" with XP ammo", "XP"},
         {" with HD ammo", "HD"}, {" with IA ammo", "IA"}, {" with T ammo", "T"},
     };
-    static const QStringList Texts = [] {
-        QStringList List;
-        for (const TAmmo& Entry : Ammos)
-            List << QLatin1String(Entry.Text);
-        return List;
-    }();
     QString Ammo;
-    if (const int Found = FirstRemoved(Item, Texts); Found >= 0) {
-        Ammo = QLatin1String(Ammos[Found].Abbrev);
-        FindAndRemove(Item, QStringLiteral("AMMO"));
-        FindWordAndRemove(Item, QStringLiteral("WITH"));
-    }
+    for (const TAmmo& Entry : Ammos)
+        if (FindWholeAndRemove(Item, QLatin1String(Entry.Text))) {
+            Ammo = QLatin1String(Entry.Abbrev);
+            FindWordAndRemove(Item, QStringLiteral("AMMO"));
+            FindWordAndRemove(Item, QStringLiteral("WITH"));
+            break;
+        }
     DropStrayBracket(Item);
     return Ammo;
 }

@@ -247,6 +247,22 @@ TEST_F(NotationFamilies, LoadsOfAGroupPieceByPiece)
     }
 }
 
+// Every load of the rules, and the loads written out, inside a longer word
+// of a note: no load.
+TEST_F(NotationFamilies, LoadsAreWholeWords)
+{
+    QStringList Holders = {QStringLiteral("(heater on)"), QStringLiteral("(sabotaged once)")};
+    for (const TAmmoType& Ammo : AmmoTypes.Items)
+        if (Ammo.Abbreviation != QLatin1String("-"))
+            Holders << QStringLiteral("(%1ster built)").arg(Ammo.Abbreviation);
+    for (const QString& Holder : Holders) {
+        const QString Text = Block.arg(QStringLiteral("MG ") + Holder);
+        const TImportResult Out = StageOne(Text);
+        EXPECT_EQ(WeaponLines(Out), "front:  Machine Gun") << Shown(Text, Out).toStdString();
+        EXPECT_EQ(Out.Leftovers.toStdString(), Holder.toStdString()) << Shown(Text, Out).toStdString();
+    }
+}
+
 // A line break at any blank of a weapon item with its options changes
 // nothing that is read.
 TEST_F(NotationFamilies, ALineBreakChangesNothingRead)
