@@ -59,11 +59,13 @@ const TPlace Places[] = {
     {"BACK", "back: "},    {"TOP", "top: "},       {"UNDER", "under: "},
     {"REAR", "back: "},    {"AFT", "back: "},      {"FWD", "front: "},  {"FORWARD", "front: "},
     {"FRONT-MOUNTED", "front: "}, {"REAR-MOUNTED", "back: "}, {"TOP-MOUNTED", "top: "},
-    {"UNDERBODY", "under: "}, {"UNDER-MOUNTED", "under: "},
+    {"UNDERBODY", "under: "}, {"UNDER-MOUNTED", "under: "}, {"PORT", "left: "}, {"STARBOARD", "right: "},
+    // Place words that name no one place: the weapon is left to the user.
+    {"SIDE", ""}, {"SIDES", ""}, {"SIDE-MOUNTED", ""}, {"CENTER", ""}, {"CENTRE", ""}, {"MIDDLE", ""},
     {"FRONT:", "front: "}, {"LEFT:", "left: "},    {"RIGHT:", "right: "},
     {"BACK:", "back: "},   {"TOP:", "top: "},      {"UNDER:", "under: "},
     {"REAR:", "back: "},   {"AFT:", "back: "},     {"FWD:", "front: "}, {"FORWARD:", "front: "},
-    {"UNDERBODY:", "under: "},
+    {"UNDERBODY:", "under: "}, {"PORT:", "left: "}, {"STARBOARD:", "right: "}, {"SIDE:", ""}, {"SIDES:", ""},
     {"TURRET:", "turret: "}, {"PLATFORM:", "rocket platform: "}, {"EWP:", "ewp: "},
     {"F:", "front: "},     {"L:", "left: "},       {"R:", "right: "},
     {"B:", "back: "},      {"T:", "top: "},        {"U:", "under: "},
@@ -109,14 +111,17 @@ QStringList WeaponItemPhrases()
 bool IsPlaceWord(const QString& Word)
 {
     const QString U = AnsiUpper(Word);
-    return PlaceWords().contains(U) || PlaceWords().contains(U + QLatin1Char(':'));
+    for (const QString& Form : {U, U + QLatin1Char(':')})
+        if (const qsizetype Row = PlaceWords().indexOf(Form); Row >= 0 && *Places[Row].Text)
+            return true;
+    return false;
 }
 
 QString ParseLocation(QString& Item)
 {
     QString Location;
     if (const int Found = FirstRemoved(Item, PlaceWords(), true); Found >= 0)
-        Location = QLatin1String(Places[Found].Text);
+        Location = *Places[Found].Text ? QLatin1String(Places[Found].Text) : NoPlace;
     StripLeadingChar(Item, QStringLiteral(":"));
     return Location;
 }

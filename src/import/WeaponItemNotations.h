@@ -12,10 +12,12 @@ int FirstRemoved(QString& Item, const QStringList& Texts, bool WholeWord = false
 // The phrases of the notations of a weapon item (the place headings "in
 // turret", the weapon computers, the extra magazine), for the line joiner.
 QStringList WeaponItemPhrases();
-// Whether a word (with or without its colon) names a weapon's place.
+// Whether a word (with or without its colon) names one place of a weapon.
 bool IsPlaceWord(const QString& Word);
-// The place as the result text writes it ("front: "), empty when none.
+// The place as the result text writes it ("front: "), empty when none, and
+// NoPlace for a place word that names no one place ("side").
 QString ParseLocation(QString& Item);
+inline const QString NoPlace = QStringLiteral("?");
 // The count as written ("3", or "2" from "two"); empty when none.
 QString ParseCount(QString& Item);
 // A closing bracket, or a pair emptied by the removal of its whole content,

@@ -154,6 +154,8 @@ struct TItemReading {
     // note may hold a place word ("(on the left)") that places nothing.
     QString BeforePlace;
     QString PlaceBefore;
+    // The item names a place word that names no one place ("side").
+    bool NoPlace = false;
     bool Turret = false;
     QString AddOnSize;
     QString Weapon;
@@ -262,6 +264,9 @@ void TWeaponListReader::ReadPlace(TItemReading& R)
     // The words Top and Side of a pod's name are no location.
     if (!HasWord(R.Item, QStringLiteral("EWP"))) {
         R.Location = ParseLocation(R.Item);
+        R.NoPlace = R.Location == NoPlace;
+        if (R.NoPlace)
+            R.Location.clear();
         if (R.Location.isEmpty())
             R.Location = FLastLocation;
         else
@@ -425,9 +430,11 @@ bool MountsAtFront(const QString& Name)
 
 void TWeaponListReader::Write(TItemReading& R)
 {
-    // A weapon the rules keep from the front ("MD") with no place written is
-    // left to the user, who knows where it goes.
-    if (IsProse(R) || (!R.WeaponName.isEmpty() && R.Location.isEmpty() && !MountsAtFront(R.WeaponName))) {
+    // A weapon the rules keep from the front ("MD") with no place written,
+    // or with a place word that names no one place ("MG side"), is left to
+    // the user, who knows where it goes.
+    const bool PlaceUnknown = R.NoPlace || (R.Location.isEmpty() && !MountsAtFront(R.WeaponName));
+    if (IsProse(R) || (!R.WeaponName.isEmpty() && PlaceUnknown)) {
         FLastLocation = R.PlaceBefore;
         FLeftovers << R.Untouched;
         return;

@@ -210,12 +210,20 @@ TEST_F(NotationFamilies, PlacesOfWeapons)
         {"Minedropper (rear)", "back:  Minedropper"}, {"top-mounted TL", "top:  Targeting Laser"},
         {"underbody MD", "under:  Minedropper"},      {"fwd MG", "front:  Machine Gun"},
         {"AFT: FT", "back:  Flamethrower"},           {"MG (forward)", "front:  Machine Gun"},
+        {"port: RL", "left:  Rocket Launcher"},       {"starboard MG", "right:  Machine Gun"},
     };
     for (const auto& Case : Cases) {
         const QString Text = Block.arg(QLatin1String(Case.Item));
         const TImportResult Out = StageOne(Text);
         EXPECT_EQ(WeaponLines(Out), std::string(Case.Line)) << Shown(Text, Out).toStdString();
         EXPECT_EQ(Out.Leftovers.toStdString(), "") << Shown(Text, Out).toStdString();
+    }
+    // A place word that names no one place leaves the weapon to the user.
+    for (const char* Item : {"MG side", "back: RL (side-mounted)", "FT center"}) {
+        const QString Text = Block.arg(QLatin1String(Item));
+        const TImportResult Out = StageOne(Text);
+        EXPECT_EQ(WeaponLines(Out), "") << Shown(Text, Out).toStdString();
+        EXPECT_EQ(Out.Leftovers.toStdString(), Item) << Shown(Text, Out).toStdString();
     }
     for (const TWeaponType& Weapon : WeaponTypes.Items) {
         if (Weapon.MountPoints.contains(QLatin1String(";FRONT;")))
