@@ -500,21 +500,6 @@ void RemoveAt(QString& S, qsizetype I, qsizetype Length)
     S.remove(I, Length);
 }
 
-// The 0-based index of the first occurrence of Key in S, ignoring case, that
-// stands as a word between word boundaries; -1 when none. "L" in "Pulse L"
-// is the second one.
-qsizetype IndexOfWord(const QString& S, const QString& Key)
-{
-    for (qsizetype I = IndexOfText(S, Key); I >= 0; I = IndexOfText(S, Key, I + 1)) {
-        const qsizetype After = I + Key.size();
-        const bool StartsWord = I == 0 || In(S[I - 1], WordBoundarySet);
-        const bool EndsWord = After >= S.size() || In(S[After], WordBoundarySet);
-        if (StartsWord && EndsWord)
-            return I;
-    }
-    return -1;
-}
-
 // Removes the key found at I (0-based; -1 when it was not found) and trims
 // what is left; whether it was found.
 bool RemoveFound(QString& S, qsizetype I, qsizetype KeyLength)
@@ -527,6 +512,19 @@ bool RemoveFound(QString& S, qsizetype I, qsizetype KeyLength)
 }
 
 } // namespace
+
+// A word stands between word boundaries: "L" in "Pulse L" is the second one.
+qsizetype IndexOfWord(const QString& S, const QString& Key)
+{
+    for (qsizetype I = IndexOfText(S, Key); I >= 0; I = IndexOfText(S, Key, I + 1)) {
+        const qsizetype After = I + Key.size();
+        const bool StartsWord = I == 0 || In(S[I - 1], WordBoundarySet);
+        const bool EndsWord = After >= S.size() || In(S[After], WordBoundarySet);
+        if (StartsWord && EndsWord)
+            return I;
+    }
+    return -1;
+}
 
 bool FindAndRemove(QString& S, const QString& Key)
 {

@@ -85,6 +85,9 @@ bool FindAtWordStartAndRemove(QString& S, const QString& Key);
 // "Brushcutter"), nor a hyphen that joins it to a word ("laser-guided");
 // 0 when none.
 int PosOfWord(const QString& Key, const QString& S, qsizetype From = 0);
+// The 0-based index of the first occurrence of Key that FindWordAndRemove
+// takes, -1 when none.
+qsizetype IndexOfWord(const QString& S, const QString& Key);
 // FindAndRemove of the occurrence PosOfWord finds.
 bool FindWholeAndRemove(QString& S, const QString& Key);
 // Whether FindWordAndRemove would find Key in S.

@@ -117,11 +117,20 @@ bool IsPlaceWord(const QString& Word)
     return false;
 }
 
-QString ParseLocation(QString& Item)
+QString ParseLocation(QString& Item, bool& Heading)
 {
     QString Location;
-    if (const int Found = FirstRemoved(Item, PlaceWords(), true); Found >= 0)
-        Location = *Places[Found].Text ? QLatin1String(Places[Found].Text) : NoPlace;
+    Heading = false;
+    for (qsizetype Row = 0; Row < PlaceWords().size(); ++Row) {
+        const QString& Word = PlaceWords()[Row];
+        const qsizetype At = IndexOfWord(Item, Word);
+        if (At < 0)
+            continue;
+        Heading = Word.endsWith(QLatin1Char(':')) || TrimSeparators(Item.left(At)).isEmpty();
+        FindWordAndRemove(Item, Word);
+        Location = *Places[Row].Text ? QLatin1String(Places[Row].Text) : NoPlace;
+        break;
+    }
     StripLeadingChar(Item, QStringLiteral(":"));
     return Location;
 }

@@ -15,8 +15,11 @@ QStringList WeaponItemPhrases();
 // Whether a word (with or without its colon) names one place of a weapon.
 bool IsPlaceWord(const QString& Word);
 // The place as the result text writes it ("front: "), empty when none, and
-// NoPlace for a place word that names no one place ("side").
-QString ParseLocation(QString& Item);
+// NoPlace for a place word that names no one place ("side"). Heading tells
+// whether the place was written as a heading of the items after it (with
+// its colon, or opening the item: "back: FT", "back FT"), not as the item's
+// own ("SD back").
+QString ParseLocation(QString& Item, bool& Heading);
 inline const QString NoPlace = QStringLiteral("?");
 // The count as written ("3", or "2" from "two"); empty when none.
 QString ParseCount(QString& Item);

@@ -188,8 +188,9 @@ class TWeaponListReader
 {
     const TSortedTables FTables = WeaponSearchTables();
     QStringList FLeftovers;
-    // A list such as back: FT, MD places every weapon after the location
-    // word there, up to the next location word.
+    // A list such as back: FT, MD places every weapon after the heading
+    // there, up to the next heading; a place after a weapon ("SD back") is
+    // that weapon's alone.
     QString FLastLocation;
 
     void ReadPlace(TItemReading& R);
@@ -263,13 +264,14 @@ void TWeaponListReader::ReadPlace(TItemReading& R)
     R.PlaceBefore = FLastLocation;
     // The words Top and Side of a pod's name are no location.
     if (!HasWord(R.Item, QStringLiteral("EWP"))) {
-        R.Location = ParseLocation(R.Item);
+        bool Heading = false;
+        R.Location = ParseLocation(R.Item, Heading);
         R.NoPlace = R.Location == NoPlace;
         if (R.NoPlace)
             R.Location.clear();
         if (R.Location.isEmpty())
             R.Location = FLastLocation;
-        else
+        else if (Heading)
             FLastLocation = R.Location;
     }
     R.Item += SecondLoads;

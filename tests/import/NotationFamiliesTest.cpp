@@ -218,6 +218,22 @@ TEST_F(NotationFamilies, PlacesOfWeapons)
         EXPECT_EQ(WeaponLines(Out), std::string(Case.Line)) << Shown(Text, Out).toStdString();
         EXPECT_EQ(Out.Leftovers.toStdString(), "") << Shown(Text, Out).toStdString();
     }
+    // A heading places the items after it; a place after a weapon is that
+    // weapon's alone.
+    const struct {
+        const char* Items;
+        const char* Lines;
+    } Lists[] = {
+        {"SD back, MG", "back:  Spikedropper | front:  Machine Gun"},
+        {"OJ (rear), RL", "back:  Oil Jet | front:  Rocket Launcher"},
+        {"back: FT, MD", "back:  Flamethrower | back:  Minedropper"},
+        {"aft FT, MD", "back:  Flamethrower | back:  Minedropper"},
+    };
+    for (const auto& List : Lists) {
+        const QString Text = Block.arg(QLatin1String(List.Items));
+        const TImportResult Out = StageOne(Text);
+        EXPECT_EQ(WeaponLines(Out), List.Lines) << Shown(Text, Out).toStdString();
+    }
     // A place word that names no one place leaves the weapon to the user.
     for (const char* Item : {"MG side", "back: RL (side-mounted)", "FT center"}) {
         const QString Text = Block.arg(QLatin1String(Item));
