@@ -334,14 +334,20 @@ bool TWeaponListReader::ReadBumperTriggers(TItemReading& R)
 {
     if (PosText(QStringLiteral("BUMPER TRIGGER"), R.Item) == 0)
         return false;
+    // What the item holds besides the triggers is left to the user; a
+    // sentence that names them is left whole.
+    if (!FindAndRemove(R.Item, QStringLiteral("BUMPER TRIGGERS")))
+        FindAndRemove(R.Item, QStringLiteral("BUMPER TRIGGER"));
+    if (WordsOutsideBrackets(R.Item) > 1) {
+        FLastLocation = R.PlaceBefore;
+        FLeftovers << R.Untouched;
+        return true;
+    }
     if (R.Count == QLatin1String("2"))
         EquipmentLines << QStringLiteral("Bumper Trigger Front") << QStringLiteral("Bumper Trigger Back");
     else
         EquipmentLines << (R.Location == QLatin1String("back: ") ? QStringLiteral("Bumper Trigger Back")
                                                                   : QStringLiteral("Bumper Trigger Front"));
-    // What the item holds besides the triggers is left to the user.
-    if (!FindAndRemove(R.Item, QStringLiteral("BUMPER TRIGGERS")))
-        FindAndRemove(R.Item, QStringLiteral("BUMPER TRIGGER"));
     LeaveRest(R.Item);
     return true;
 }

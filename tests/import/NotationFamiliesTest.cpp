@@ -98,6 +98,19 @@ TEST_F(NotationFamilies, NoWeaponIsReadOutOfProseOrAHyphenatedWord)
         }
 }
 
+// Every accessory of the rules named in a sentence is no accessory.
+TEST_F(NotationFamilies, NoAccessoryIsReadOutOfProse)
+{
+    for (const TEquipmentType& Accessory : EquipmentTypes.Items) {
+        const QString Item = QStringLiteral("the %1 fell off twice").arg(Accessory.Name.toLower());
+        const QString Text = Block.arg(Item);
+        const TImportResult Out = StageOne(Text);
+        EXPECT_EQ(Lines(Out, QStringLiteral("* Equipment: ")).join(QStringLiteral(" | ")).toStdString(), "")
+            << Shown(Text, Out).toStdString();
+        EXPECT_EQ(Out.Leftovers.toStdString(), Item.toStdString()) << Shown(Text, Out).toStdString();
+    }
+}
+
 // The program's own notes, quoted in the text, add none of the parts they
 // name.
 TEST_F(NotationFamilies, NotesNamingPartsAddNone)
