@@ -2,10 +2,6 @@
 
 #include "import/TextSearch.h"
 
-#include <QStringList>
-
-#include <algorithm>
-
 namespace {
 
 const int MaxPos = 0x7FFFFFFF;
@@ -35,20 +31,28 @@ bool HasAnyWord(const QString& S, std::initializer_list<const char*> Keys)
 
 int WordsOutsideBrackets(const QString& Text)
 {
-    QString Outside;
+    // One pass, copying nothing: every item of a long list is counted.
+    int Words = 0;
     int Depth = 0;
+    bool InWord = false;
+    bool Letter = false;
     for (const QChar C : Text) {
+        const bool Outside = Depth == 0 && C != QLatin1Char('(');
         if (C == QLatin1Char('('))
             ++Depth;
         else if (C == QLatin1Char(')') && Depth > 0)
             --Depth;
-        else
-            Outside += Depth == 0 ? C : QLatin1Char(' ');
+        const bool Part = Outside && C != QLatin1Char(')') && C != QLatin1Char(' ');
+        if (!Part && InWord) {
+            Words += Letter ? 1 : 0;
+            InWord = Letter = false;
+        }
+        if (Part) {
+            InWord = true;
+            Letter = Letter || C.isLetter();
+        }
     }
-    int Words = 0;
-    for (const QString& Word : Outside.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        Words += std::any_of(Word.cbegin(), Word.cend(), [](QChar C) { return C.isLetter(); }) ? 1 : 0;
-    return Words;
+    return Words + (InWord && Letter ? 1 : 0);
 }
 
 bool IsLineBreak(QChar C)

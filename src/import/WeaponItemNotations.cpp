@@ -111,8 +111,9 @@ QStringList WeaponItemPhrases()
 bool IsPlaceWord(const QString& Word)
 {
     const QString U = AnsiUpper(Word);
+    const QStringList& Words = PlaceWords();
     for (const QString& Form : {U, U + QLatin1Char(':')})
-        if (const qsizetype Row = PlaceWords().indexOf(Form); Row >= 0 && *Places[Row].Text)
+        if (const qsizetype Row = Words.indexOf(Form); Row >= 0 && *Places[Row].Text)
             return true;
     return false;
 }
@@ -121,8 +122,15 @@ QString ParseLocation(QString& Item, bool& Heading)
 {
     QString Location;
     Heading = false;
-    for (qsizetype Row = 0; Row < PlaceWords().size(); ++Row) {
-        const QString& Word = PlaceWords()[Row];
+    const QStringList& Words = PlaceWords();
+    // Most items hold no heading and no bracket: the rows written with one
+    // are not searched for there.
+    const bool Colon = Item.contains(QLatin1Char(':'));
+    const bool Bracket = Item.contains(QLatin1Char('('));
+    for (qsizetype Row = 0; Row < Words.size(); ++Row) {
+        const QString& Word = Words[Row];
+        if ((!Colon && Word.endsWith(QLatin1Char(':'))) || (!Bracket && Word.startsWith(QLatin1Char('('))))
+            continue;
         const qsizetype At = IndexOfWord(Item, Word);
         if (At < 0)
             continue;
@@ -193,10 +201,11 @@ QString ParseAmmo(QString& Item)
         {" with APE ammo", "APe"}, {" with AP ammo", "AP"}, {" with XP ammo", "XP"},
         {" with HD ammo", "HD"}, {" with IA ammo", "IA"}, {" with T ammo", "T"},
     };
+    static const QStringList Texts = TextColumn(Ammos, &TAmmo::Text);
     QString Ammo;
-    for (const TAmmo& Entry : Ammos)
-        if (FindWholeAndRemove(Item, QLatin1String(Entry.Text))) {
-            Ammo = QLatin1String(Entry.Abbrev);
+    for (qsizetype Row = 0; Row < Texts.size(); ++Row)
+        if (FindWholeAndRemove(Item, Texts[Row])) {
+            Ammo = QLatin1String(Ammos[Row].Abbrev);
             FindWordAndRemove(Item, QStringLiteral("AMMO"));
             FindWordAndRemove(Item, QStringLiteral("WITH"));
             break;
