@@ -154,6 +154,13 @@ QString ParseCost(QString& S)
     }
     if (Value.isEmpty())
         return Value;
+    // Decimal places ("$ 6.95") are kept, so that the claim shows as not
+    // understood instead of being cut.
+    if (Stop < Length && S[Stop - 1] == QLatin1Char('.') && IsDigit(S[Stop])) {
+        Value += QLatin1Char('.');
+        for (++Stop; Stop <= Length && IsDigit(S[Stop - 1]); ++Stop)
+            Value += S[Stop - 1];
+    }
     // The blank before "$ " goes with it; a glued "$" takes nothing before
     // it; the separator after the figure goes too.
     if (Stop <= Length && QStringLiteral(" ,;.").contains(S[Stop - 1]))
