@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct TCEngineType;
 struct TGEngineType;
-#include <QStringList>
 
 // The recognisers of the vehicle's parts. Each takes the working text, returns
 // the value of its result line (empty when nothing was recognised) and cuts
@@ -67,8 +67,7 @@ int ArmorSidesNamed(const QString& Name);
 QStringList ArmorSideJoiners();
 
 // The body keywords as alternatives of a pattern, in the order they are
-// tried ("Subcompact|Sub\\-compact|..."), a blank standing for any run of
-// blanks.
+// tried, a blank standing for any run of blanks.
 QString BodyKeywordAlternatives();
 
 // Whether the text holds a body keyword as a word of its own.
