@@ -4,6 +4,7 @@
 #include "import/ImportTarget.h"
 #include "import/PartRecognisers.h"
 #include "import/TextSearch.h"
+#include "import/WeaponItemNotations.h"
 #include "model/Global.h"
 #include "model/Lookups.h"
 #include "model/Vehicle.h"
@@ -108,33 +109,6 @@ QString ArmorValueAfterLetter(const QString& S, QChar Letter)
     if (Comma > 0)
         Rest = Copy(Rest, 1, Comma - 1);
     return Rest.isEmpty() ? QStringLiteral("0") : Rest;
-}
-
-TLocation WeaponLocation(QString& Line)
-{
-    struct TPlace {
-        const char* Word;
-        TLocation Location;
-    };
-    // Top and under weapons sit where the rest of the program can take them:
-    // on the roof in the turret, under the body at the back with the dropped
-    // weapons.
-    static const TPlace Places[] = {
-        {"rocket platform:", locRocketPlatform},
-        {"FRONT:", locFront},
-        {"LEFT:", locLeft},
-        {"RIGHT:", locRight},
-        {"BACK:", locBack},
-        {"TOP:", locTurret},
-        {"UNDER:", locBack},
-        {"TURRET:", locTurret},
-        {"PLATFORM:", locRocketPlatform},
-        {"EWP:", locEWP},
-    };
-    for (const TPlace& Place : Places)
-        if (FindWordAndRemove(Line, QLatin1String(Place.Word)))
-            return Place.Location;
-    return locFront;
 }
 
 template <typename TItem>
@@ -579,7 +553,7 @@ void ApplyWeapons(TVehicle& V, TImportTarget& Main, const QString& Value)
     static const QRegularExpression SomeMagazines(QStringLiteral("\\(\\+\\s*(\\d{1,6})\\s*AMMO\\)"),
                                                   QRegularExpression::CaseInsensitiveOption);
     for (QString Line : LinesOf(Text)) {
-        const TLocation Location = WeaponLocation(Line);
+        const TLocation Location = TakeWeaponPlace(Line);
         int CA = 0;
         bool CA_FP = false;
         ReadComponentArmor(Line, CA, CA_FP);

@@ -118,6 +118,27 @@ bool IsPlaceWord(const QString& Word)
     return false;
 }
 
+TLocation TakeWeaponPlace(QString& Line)
+{
+    // The places stage 1 writes, each with where the design holds it. Top
+    // and under weapons sit where the rest of the program can take them: on
+    // the roof in the turret, under the body at the back with the dropped
+    // weapons.
+    static const struct {
+        const char* Text;
+        TLocation Location;
+    } Written[] = {
+        {"rocket platform:", locRocketPlatform}, {"FRONT:", locFront},   {"LEFT:", locLeft},
+        {"RIGHT:", locRight},                    {"BACK:", locBack},     {"TOP:", locTurret},
+        {"UNDER:", locBack},                     {"TURRET:", locTurret}, {"PLATFORM:", locRocketPlatform},
+        {"EWP:", locEWP},
+    };
+    for (const auto& Place : Written)
+        if (FindWordAndRemove(Line, QLatin1String(Place.Text)))
+            return Place.Location;
+    return locFront;
+}
+
 QString ParseLocation(QString& Item, bool& Heading)
 {
     QString Location;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Enums.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,9 @@ bool IsPlaceWord(const QString& Word);
 // own ("SD back").
 QString ParseLocation(QString& Item, bool& Heading);
 inline const QString NoPlace = QStringLiteral("?");
+// Stage 2: the place a weapon line of the result text begins with, taken out
+// of the line, as the design holds it; the front when the line names none.
+TLocation TakeWeaponPlace(QString& Line);
 // The count as written ("3", or "2" from "two"); empty when none.
 QString ParseCount(QString& Item);
 // A closing bracket, or a pair emptied by the removal of its whole content,
