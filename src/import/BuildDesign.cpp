@@ -401,11 +401,7 @@ void ApplyTires(TVehicle& V, const QString& Value)
         TTireType Tire;
         if (!FindTireType(Name, Tire))
             continue;
-        Tire.Radial = Holds("RADIAL");
-        Tire.OffRoad = Holds("OFF-ROAD");
-        Tire.Racing = Holds("RACING");
-        Tire.Steelbelt = Holds("STEELBELTED");
-        Tire.Fireproof = Holds("FIREPROOF");
+        SetTireOptions(Line, Tire);
         if (Holds("FRONT & REAR")) {
             V.TiresFront = Tire;
             V.TiresRear = Tire;

@@ -5,6 +5,7 @@
 
 struct TCEngineType;
 struct TGEngineType;
+struct TTireType;
 
 // The recognisers of the vehicle's parts. Each takes the working text, returns
 // the value of its result line (empty when nothing was recognised) and cuts
@@ -30,6 +31,9 @@ QString ParseTires(QString& S);
 QString DescribeTireItem(QString Item, bool DefaultRear, QString* Unread = nullptr);
 // The words and phrases the tire items are read with, for the line joiner.
 QStringList TireWords();
+// Stage 2: the options a tire line of the result text names, from the same
+// table, as the tire's marks.
+void SetTireOptions(const QString& Line, TTireType& Tire);
 QString ParseWheelguards(QString& S);
 QString ParsePoints(QString& Item);
 // With Unread the block separates its items: the armor's kind phrase runs
