@@ -38,7 +38,7 @@ bool UnsizedTurretHolds(const QString& Item)
 {
     // A word that says what it holds, a bracket or a count after "Turret".
     static const QRegularExpression Holding(
-        QStringLiteral("\\bTurret\\s*(?:\\(|\\d|(?:%1|one|two|three|four)\\b)").arg(HoldingVerbs),
+        QStringLiteral("\\bTurret\\s*(?:\\(|\\d|(?:%1|%2)\\b)").arg(HoldingVerbs, NumberWordAlternatives()),
         QRegularExpression::CaseInsensitiveOption);
     return Holding.match(Item).hasMatch();
 }

@@ -17,18 +17,21 @@ QChar At(const QString& S, int I)
 // The notations of the armor's kinds, each a row: what the kind phrase may
 // hold, and the kind it names. Every word about lasers names the
 // laser-reflective kind ("Anti-Laser", "Laser Resistant", "Laser-proof").
-enum TArmorKindWord { kwFireproof, kwReflective, kwMetal, kwPlastic, kwComposite };
+enum TArmorKindWord { kwSloped, kwFireproof, kwReflective, kwMetal, kwPlastic, kwComposite };
 struct TKindNotation {
     const char* Pattern;
     TArmorKindWord Kind;
+    // The word the armor's line writes for the kind.
+    const char* Word;
 };
 const TKindNotation KindNotations[] = {
-    {"\\bFIRE[\\s-]*(?:PROOF|RESISTANT|RETARDANT)\\w*|\\bFP\\b", kwFireproof},
+    {"\\bSLOPED\\b", kwSloped, "Sloped"},
+    {"\\bFIRE[\\s-]*(?:PROOF|RESISTANT|RETARDANT)\\w*|\\bFP\\b", kwFireproof, "Fireproof"},
     {"\\b(?:ANTI[\\s-]*)?LASER(?:[\\s-]*(?:REFLECTIVE|REFLECTING|RESISTANT|PROOF))?\\w*|\\bREFLECTIVE\\w*|\\bLR\\b",
-     kwReflective},
-    {"\\bMETAL\\w*", kwMetal},
-    {"\\bPLASTIC\\w*", kwPlastic},
-    {"\\bCOMPOSITE\\w*", kwComposite},
+     kwReflective, "Reflective"},
+    {"\\bMETAL\\w*", kwMetal, "Metal"},
+    {"\\bPLASTIC\\w*", kwPlastic, "Plastic"},
+    {"\\bCOMPOSITE\\w*", kwComposite, "Composite"},
 };
 
 // The kinds the phrase names, each notation taken out of it;
@@ -76,11 +79,25 @@ int KindPhraseStart(const QString& S, int From, int To)
 // (1-based) on: the longest run of words there that the kind notations read
 // whole. A run that a value follows ("Armor LR 20") is a group of sides, no
 // kind.
-QVector<TArmorKindWord> TakeKindAfterKeyword(QString& S, int P)
+QVector<TArmorKindWord> TakeKindAfterKeyword(QString& S, int P, QString& Unread)
 {
     qsizetype From = P - 1;
     while (From < S.size() && (S[From] == QLatin1Char(' ') || S[From] == QLatin1Char(':')))
         ++From;
+    // The kind in a bracket of its own ("Armor (laser-reflective,
+    // fireproof): F30"); what of it names no kind is left to the user.
+    if (From < S.size() && S[From] == QLatin1Char('(')) {
+        const qsizetype Close = S.indexOf(QLatin1Char(')'), From);
+        if (Close < 0)
+            return {};
+        QString Phrase = S.mid(From + 1, Close - From - 1);
+        const QVector<TArmorKindWord> Kinds = ReadKindPhrase(Phrase);
+        if (Kinds.isEmpty())
+            return {};
+        Unread = Phrase;
+        S.remove(From, Close + 1 - From);
+        return Kinds;
+    }
     qsizetype End = From;
     qsizetype Best = -1;
     for (int Count = 0; Count < 6 && End < S.size(); ++Count) {
@@ -180,6 +197,10 @@ QVector<int> SideGroupAt(const QString& U, qsizetype I, qsizetype& End)
         End = MoreEnd;
         ++Names;
     }
+    // A hyphen that joins the name to a word that names no side makes one
+    // word of them ("T-Cat").
+    if (End + 1 < U.size() && U[End] == QLatin1Char('-') && U[End + 1].isLetter())
+        return {};
     if (Names == 1 && End - I > 1) {
         qsizetype J = End;
         while (J < U.size() && (U[J] == QLatin1Char(' ') || U[J] == QLatin1Char(':')))
@@ -209,6 +230,9 @@ int ReadArmorSides(const QString& S, int P, QString (&Sides)[6])
 {
     const QString U = AnsiUpper(S);
     QVector<int> Current = {0};
+    // Whether the current sides were named and have no value yet: a side
+    // listed before another ("L, R 15", "L R 15") shares its value.
+    bool Listed = false;
     qsizetype I = P - 1;
     while (I < U.size() && I > 0 && U[I - 1].isLetter() && U[I].isLetter())
         ++I;
@@ -230,7 +254,12 @@ int ReadArmorSides(const QString& S, int P, QString (&Sides)[6])
                 Again = Again || !Sides[Side].isEmpty();
             if (Again)
                 break;
-            Current = Group;
+            if (!Listed)
+                Current.clear();
+            for (const int Side : Group)
+                if (!Current.contains(Side))
+                    Current << Side;
+            Listed = true;
             I = End - 1;
             Unread = -1;
         } else if (C.isDigit() || (C == QLatin1Char('/') && I + 1 < U.size() && U[I + 1].isDigit())) {
@@ -240,17 +269,47 @@ int ReadArmorSides(const QString& S, int P, QString (&Sides)[6])
                 break;
             for (const int Side : Current)
                 Sides[Side] += C;
+            Listed = false;
             Unread = -1;
+        } else if (C == QLatin1Char(',') && Listed) {
+            // The sides listed so far wait for their value.
         } else {
-            if (Unread < 0 && !QStringLiteral(",;()").contains(C))
+            if (Unread < 0 && !QStringLiteral(",;)").contains(C))
                 Unread = I;
             Current.clear();
+            Listed = false;
         }
     }
     return int(Unread >= 0 ? Unread : I) + 1;
 }
 
 } // namespace
+
+QStringList ArmorKindWords()
+{
+    return TextColumn(KindNotations, &TKindNotation::Word);
+}
+
+QStringList ArmorSideNames()
+{
+    return TextColumn(SideNames, &TSideName::Name);
+}
+
+int ArmorSidesNamed(const QString& Name)
+{
+    for (const TSideName& Side : SideNames)
+        if (Name == QLatin1String(Side.Name))
+            return Side.Sides[1] < 0 ? 1 : 2;
+    return 0;
+}
+
+QStringList ArmorSideJoiners()
+{
+    QStringList Joiners;
+    for (const char* Joiner : SideJoiners)
+        Joiners << QLatin1String(Joiner);
+    return Joiners;
+}
 
 bool NamesArmorKindsOnly(const QString& Words)
 {
@@ -261,22 +320,32 @@ bool NamesArmorKindsOnly(const QString& Words)
 QString ParseArmor(QString& S, QStringList* Unread)
 {
     FindAndRemove(S, QStringLiteral("component armor"));
+    // The keyword is read with the blank before it; one that opens the text
+    // (the parts before it already read) has that blank at the text's edge.
+    static const QRegularExpression Opening(QStringLiteral("^ARMOR[ ,:(]"), QRegularExpression::CaseInsensitiveOption);
+    if (Opening.match(S).hasMatch())
+        S.prepend(QLatin1Char(' '));
     const auto FindKeyword = [&]() {
         const QString U = AnsiUpper(S);
-        for (const char* Key : {" ARMOR ", " ARMOR,", " ARMOR: "})
-            if (const int P = Pos(QLatin1String(Key), U))
-                return P;
+        // A pod's armor ("EWP armor 4") is no armor of the body's sides.
+        const auto OfAPod = [&U](qsizetype At) {
+            const QString Before = U.left(At).trimmed();
+            return Before.endsWith(QLatin1String("EWP")) || Before.endsWith(QLatin1String("POD"))
+                   || Before.endsWith(QLatin1String("PODS")) || Before.endsWith(QLatin1String("EWPS"));
+        };
+        for (const char* Key : {" ARMOR ", " ARMOR,", " ARMOR: ", " ARMOR("})
+            for (qsizetype At = U.indexOf(QLatin1String(Key)); At >= 0; At = U.indexOf(QLatin1String(Key), At + 1))
+                if (!OfAPod(At))
+                    return int(At) + 1;
         if (const int P = Pos(QStringLiteral(" METAL"), U))
             return qMin(P + 7, int(S.size()));
         return 0;
     };
-    if (FindKeyword() == 0)
-        return NoArmorMarker;
-    const bool Sloped = FindAndRemove(S, QStringLiteral("SLOPED"));
-    // Taking "Sloped" out moves the keyword, so it is looked for again.
     int P = FindKeyword();
-    if (P == 0)
+    if (P == 0) {
+        S = S.trimmed();
         return NoArmorMarker;
+    }
     int Start = P - 1;
     while (Start > 0 && S[Start - 1] != QLatin1Char(',') && S[Start - 1] != QLatin1Char(';'))
         --Start;
@@ -297,10 +366,13 @@ QString ParseArmor(QString& S, QStringList* Unread)
         S.remove(P, ItemEnds ? 6 : 5);
     }
     P = qMax(P, 2);
+    QString BracketUnread;
     if (!ItemEnds)
-        for (const TArmorKindWord Kind : TakeKindAfterKeyword(S, P))
+        for (const TArmorKindWord Kind : TakeKindAfterKeyword(S, P, BracketUnread))
             if (!Kinds.contains(Kind))
                 Kinds << Kind;
+    if (!BracketUnread.isEmpty() && Unread)
+        *Unread << BracketUnread;
     QString Sides[6];
     const int End = ReadArmorSides(S, P, Sides);
     // The armor stood between two items, and they stay two ("Spoiler" and
@@ -311,8 +383,11 @@ QString ParseArmor(QString& S, QStringList* Unread)
     const bool Glued = !Kept.trimmed().isEmpty() && !After.trimmed().isEmpty()
                        && !Separators.contains(Kept.trimmed().back()) && !Separators.contains(After.trimmed().front());
     S = Kept + (Glued ? QStringLiteral(", ") : QString()) + After;
+    if (!BracketUnread.isEmpty() && !Unread)
+        S += QStringLiteral(", ") + BracketUnread;
+    S = TrimSeparators(S);
     QString Result;
-    if (Sloped)
+    if (Kinds.contains(kwSloped))
         Result += QStringLiteral("Sloped ");
     if (Kinds.contains(kwFireproof))
         Result += QStringLiteral("Fireproof ");

@@ -4,6 +4,7 @@
 #include "import/KeywordTables.h"
 #include "import/PartRecognisers.h"
 #include "import/TextSearch.h"
+#include "import/WeaponItemNotations.h"
 #include "model/Global.h"
 
 #include <QHashFunctions>
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -62,16 +64,14 @@ QSet<QString> KnownPairs()
         "Side Rocket EWP", "Top EWP", "Side EWP", "Pop-up Turret", "1-space Turret", "One-space Turret",
         "Two-space Turret", "Three-space Turret", "Zero-space Turret", "One-space Rocket Platform",
         "Two-space Rocket Platform", "Three-space Rocket Platform", "One-space EWP", "Two-space EWP",
-        "Three-space EWP", "Extra Heavy Chassis", "X-Heavy Chassis", "Extra-Heavy Chassis",
-        "Offroad Suspension", "1 Bumper Triggers", "Active Suspension", "Sloped Armor", "Fireproof Armor",
-        "Reflective Armor", "Composite Armor", "Metal Armor", "Plastic Armor", "1 Cargo",
-        "Improved Supercharger Capacitors", "Extra Power Cells", "Platinum Catalyst", "Extra Magazine",
-        "Hi-Res Single Weapon Computer", "Single Weapon Computer", "Steel Belted", "Heavy Duty",
-        "Puncture Resistant", "Fire Proof", "Six Wheels", "Roll cage", "designed by", "update by",
-        "in turret", "on rocket platform", "on rocket EWP", "on EWP", "1 pt", "1 pt CA", "1 pt FP CA",
-        "1 x", "Tubular Headers", "Multibarrel Carburetor", "Variable-pitch Turbocharger"};
+        "Three-space EWP", "1 Bumper Triggers", "1 Cargo", "Improved Supercharger Capacitors",
+        "Six Wheels", "Roll cage", "designed by", "update by", "1 pt", "1 pt CA", "1 pt FP CA",
+        "1 x", "Variable-pitch Turbocharger"};
     for (const char* Phrase : Phrases)
         AddPairs(Pairs, QLatin1String(Phrase));
+    // The phrases of the parts as their readers know them.
+    for (const QString& Phrase : FramePhrases() + EngineOptionPhrases() + WeaponItemPhrases())
+        AddPairs(Pairs, Phrase);
     // The crew's gear in every spelling the crew reads ("Hi-Res Targeting
     // Computer").
     for (const QString& Key : CrewSynonymKeys())
@@ -95,18 +95,19 @@ QSet<QString> KnownPairs()
     // The places of a tire set end its options: a word after "Front" or
     // "Rear" ("(front), Fireproof Armor" joined) is no tire option.
     // The tire recogniser's short forms are tire words too ("PR radial").
-    QStringList TireWords = {QStringLiteral("Radial"), QStringLiteral("Steelbelted"),
-                             QStringLiteral("Steel-belted"), QStringLiteral("Fireproof"),
-                             QStringLiteral("Off-road"), QStringLiteral("Racing"), QStringLiteral("HD"),
-                             QStringLiteral("FP"), QStringLiteral("PR"), QStringLiteral("PC"),
-                             QStringLiteral("SB")};
+    QStringList Tires;
+    for (const QString& Word : TireWords()) {
+        // A notation of two words ("Heavy Duty") is a pair of its own.
+        if (Word.contains(QLatin1Char(' ')))
+            AddPairs(Pairs, Word);
+        else
+            Tires << Word;
+    }
     for (const auto& Row : TireTypes.Items)
-        TireWords += Row.Name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    AddGroup(TireWords, {QStringLiteral("Tires"), QStringLiteral("Tire"), QStringLiteral("Front"),
-                         QStringLiteral("Rear")});
-    AddGroup({QStringLiteral("Sloped"), QStringLiteral("Fireproof"), QStringLiteral("Reflective"),
-              QStringLiteral("Composite"), QStringLiteral("Metal"), QStringLiteral("Plastic")},
-             {QStringLiteral("Armor")});
+        Tires += Row.Name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    AddGroup(Tires, {QStringLiteral("Tires"), QStringLiteral("Tire"), QStringLiteral("Front"),
+                     QStringLiteral("Rear")});
+    AddGroup(ArmorKindWords(), {QStringLiteral("Armor")});
     AddGroup({QStringLiteral("Zero-space"), QStringLiteral("One-space"), QStringLiteral("Two-space"),
               QStringLiteral("Three-space"), QStringLiteral("Pop-up"), QStringLiteral("Top"),
               QStringLiteral("Side"), QStringLiteral("Rocket")},
@@ -217,12 +218,10 @@ bool IsJoiningWord(const QString& Word, bool AtEnd)
 // before it.
 bool BeginsAPart(const QSet<QString>& Pairs, const QString& Word)
 {
-    static const QStringList Places = {QStringLiteral("FRONT"), QStringLiteral("REAR"), QStringLiteral("LEFT"),
-                                       QStringLiteral("RIGHT"), QStringLiteral("BACK"), QStringLiteral("UNDER")};
     if (Word.endsWith(QLatin1Char(':')))
         return true;
     const QString Key = PairWord(Word);
-    return !Places.contains(Key) && Pairs.contains(FirstWordMark + Key);
+    return !(IsPlaceWord(Key) && Key != QLatin1String("TOP")) && Pairs.contains(FirstWordMark + Key);
 }
 
 // Whether a line break between these two words falls inside a group of
@@ -231,42 +230,53 @@ bool BeginsAPart(const QSet<QString>& Pairs, const QString& Word)
 // them, a joiner between sides, and the value after them.
 bool InsideArmorSides(const QString& Joined, const QString& Next)
 {
+    // The sides and joiners as the armor reads them; letters only in
+    // capitals, names in any case.
+    static const QStringList SideWords = ArmorSideNames();
+    static const QStringList Joiners = ArmorSideJoiners();
+    const auto IsLetter = [](const QString& Word) { return Word.size() == 1; };
     // Only inside the armor's list of sides: nothing but sides, joiners and
     // values since the word "Armor".
-    static const QRegularExpression SidesSoFar(
-        QStringLiteral("ARMOR:?((?:[\\s,;:/&+-]|\\d|(?<![A-Z])(?:[FLRBTU]|FRONT|LEFT|RIGHT|BACK|TOP|UNDER|BOTTOM|SIDES|AND)(?![A-Z]))*)$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression SidesSoFar = [] {
+        QStringList Letters;
+        QStringList Names;
+        for (const QString& Word : SideWords)
+            (Word.size() == 1 ? Letters : Names) << Word;
+        QStringList Glue;
+        for (const QString& Joiner : Joiners)
+            if (Joiner.size() == 1)
+                Glue << QRegularExpression::escape(Joiner);
+        return QRegularExpression(
+            QStringLiteral("ARMOR:?((?:[\\s,;:%1]|\\d|(?<![A-Z])(?:[%2]|%3|AND)(?![A-Z]))*)$")
+                .arg(Glue.join(QString()), Letters.join(QString()), Names.join(QLatin1Char('|'))),
+            QRegularExpression::CaseInsensitiveOption);
+    }();
     if (!SidesSoFar.match(QStringView(Joined).right(200)).hasMatch())
         return false;
     const QStringList Tail = Joined.right(40).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString Last = Tail.isEmpty() ? QString() : Tail.last();
     const QString Before = Tail.size() > 1 ? Tail[Tail.size() - 2] : QString();
-    static const QStringList Names = {QStringLiteral("FRONT"), QStringLiteral("LEFT"), QStringLiteral("RIGHT"),
-                                      QStringLiteral("BACK"), QStringLiteral("TOP"), QStringLiteral("UNDER"),
-                                      QStringLiteral("BOTTOM"), QStringLiteral("SIDES")};
-    static const QString Letters = QStringLiteral("FLRBTU");
-    static const QString Joiners = QStringLiteral("/&+-");
-    const auto IsJoiner = [](const QString& Word) {
-        return (Word.size() == 1 && Joiners.contains(Word[0])) || AnsiUpper(Word) == QLatin1String("AND");
-    };
-    // Letters only in capitals, names in any case; a group "L/R" of its own.
-    const auto IsSides = [](const QString& Word, bool LettersToo) {
+    const auto IsJoiner = [](const QString& Word) { return Joiners.contains(AnsiUpper(Word)); };
+    // A group "L/R" of its own.
+    const auto IsSides = [&IsLetter](const QString& Word, bool LettersToo) {
         QString Piece;
         int Pieces = 0;
         for (qsizetype I = 0; I <= Word.size(); ++I) {
-            if (I < Word.size() && !Joiners.contains(Word[I])) {
+            if (I < Word.size() && !Joiners.contains(QString(Word[I]))) {
                 Piece += Word[I];
                 continue;
             }
-            const bool Letter = Piece.size() == 1 && Letters.contains(Piece[0]);
-            if (!(Letter && LettersToo) && !Names.contains(AnsiUpper(Piece)))
+            const bool Side = IsLetter(Piece) ? LettersToo && ArmorSidesNamed(Piece) > 0
+                                              : ArmorSidesNamed(AnsiUpper(Piece)) > 0;
+            if (!Side)
                 return false;
             Piece.clear();
             ++Pieces;
         }
         return Pieces > 0;
     };
-    const bool Group = Last.contains(QRegularExpression(QStringLiteral("[/&+-]"))) || IsJoiner(Before);
+    const bool Group = std::any_of(Last.cbegin(), Last.cend(), [](QChar C) { return Joiners.contains(QString(C)); })
+                       || IsJoiner(Before);
     const bool NextIsValue = !Next.isEmpty() && Next[0].isDigit();
     if (IsJoiner(Last))
         return IsSides(Next, true);
@@ -275,8 +285,10 @@ bool InsideArmorSides(const QString& Joined, const QString& Next)
     if (IsJoiner(Next))
         return true;
     // A single side's name before a number may be a place and a count
-    // ("front" "2 MG"); a letter, a group and "sides" are sides.
-    const bool Single = !Group && Last.size() > 1 && AnsiUpper(Last) != QLatin1String("SIDES");
+    // ("front" "2 MG"); a letter, a group, "sides" and a name right after
+    // the keyword ("Armor front" "5") are sides.
+    const bool AfterKeyword = AnsiUpper(Before).startsWith(QLatin1String("ARMOR"));
+    const bool Single = !Group && !AfterKeyword && Last.size() > 1 && ArmorSidesNamed(AnsiUpper(Last)) == 1;
     return NextIsValue && !Single;
 }
 
@@ -389,7 +401,9 @@ QString JoinBlockLines(const QString& Block)
             const QChar First = Line.front();
             // A full stop ends an item as a comma does (the recognisers see
             // it as one).
-            const bool Separated = QStringLiteral(",;:.").contains(Last) || QStringLiteral(",;:()").contains(First);
+            // An option glued to what it goes with ("+HRSWC") goes on with it
+            // over the line break, as on one line.
+            const bool Separated = QStringLiteral(",;:.").contains(Last) || QStringLiteral(",;:()+").contains(First);
             if (Last == QLatin1Char('-') && Joined.size() > 1 && Joined[Joined.size() - 2].isLetter()) {
                 // A word divided at its hyphen: "Puncture-" "Resistant".
             } else if (Separated || OpenBrackets > 0 || IsJoiningWord(LastWord(Joined), true)

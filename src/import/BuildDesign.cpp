@@ -2,7 +2,9 @@
 
 #include "import/ClaimedFigures.h"
 #include "import/ImportTarget.h"
+#include "import/PartRecognisers.h"
 #include "import/TextSearch.h"
+#include "import/WeaponItemNotations.h"
 #include "model/DesignValues.h"
 #include "model/Global.h"
 #include "model/Lookups.h"
@@ -108,33 +110,6 @@ QString ArmorValueAfterLetter(const QString& S, QChar Letter)
     if (Comma > 0)
         Rest = Copy(Rest, 1, Comma - 1);
     return Rest.isEmpty() ? QStringLiteral("0") : Rest;
-}
-
-TLocation WeaponLocation(QString& Line)
-{
-    struct TPlace {
-        const char* Word;
-        TLocation Location;
-    };
-    // Top and under weapons sit where the rest of the program can take them:
-    // on the roof in the turret, under the body at the back with the dropped
-    // weapons.
-    static const TPlace Places[] = {
-        {"rocket platform:", locRocketPlatform},
-        {"FRONT:", locFront},
-        {"LEFT:", locLeft},
-        {"RIGHT:", locRight},
-        {"BACK:", locBack},
-        {"TOP:", locTurret},
-        {"UNDER:", locBack},
-        {"TURRET:", locTurret},
-        {"PLATFORM:", locRocketPlatform},
-        {"EWP:", locEWP},
-    };
-    for (const TPlace& Place : Places)
-        if (FindWordAndRemove(Line, QLatin1String(Place.Word)))
-            return Place.Location;
-    return locFront;
 }
 
 template <typename TItem>
@@ -477,11 +452,7 @@ void ApplyTires(TVehicle& V, const QString& Value)
         TTireType Tire;
         if (!FindTireType(Name, Tire))
             continue;
-        Tire.Radial = Holds("RADIAL");
-        Tire.OffRoad = Holds("OFF-ROAD");
-        Tire.Racing = Holds("RACING");
-        Tire.Steelbelt = Holds("STEELBELTED");
-        Tire.Fireproof = Holds("FIREPROOF");
+        SetTireOptions(Line, Tire);
         if (Holds("FRONT & REAR")) {
             V.TiresFront = Tire;
             V.TiresRear = Tire;
@@ -591,13 +562,7 @@ void ApplyEngine(TVehicle& V, const QString& Value)
         TGEngineType Engine;
         if (!FindGEngineType(RowNamedIn(U, GEngineTypes.Items), Engine))
             return;
-        Engine.MC = FindAndRemove(U, QStringLiteral("Multibarrel Carburetor"));
-        Engine.C = FindAndRemove(U, QStringLiteral("Carburetor"));
-        Engine.TH = FindAndRemove(U, QStringLiteral("Tubular Headers"));
-        Engine.BP = FindAndRemove(U, QStringLiteral("Blueprinting"));
-        Engine.VTC = FindAndRemove(U, QStringLiteral("VP Turbocharger"));
-        Engine.TC = FindAndRemove(U, QStringLiteral("Turbocharger"));
-        Engine.SC = FindAndRemove(U, QStringLiteral("Supercharger"));
+        SetEngineOptionMarks(U, Engine);
         if (Pos(QStringLiteral("N2O"), U) > 0)
             Engine.NO = CountBefore(U, QStringLiteral("N2O"));
         TGasTankType Tank;
@@ -617,9 +582,7 @@ void ApplyEngine(TVehicle& V, const QString& Value)
         return;
     V.EngineCA = ArmorPoints;
     V.EngineCA_FP = ArmorFireproof;
-    Plant.PC = FindAndRemove(U, QStringLiteral("Platinum Catalyst"));
-    Plant.SC = FindAndRemove(U, QStringLiteral("Superconductors"));
-    Plant.EPC = FindAndRemove(U, QStringLiteral("Extra Power Cells"));
+    SetEngineOptionMarks(U, Plant);
     if (Pos(QStringLiteral("IMPROVED SUPERCHARGER"), U) > 0)
         Plant.ISC = CountBefore(U, QStringLiteral("IMPROVED SUPERCHARGER"));
     V.PowerCellEngine = Plant;
@@ -637,7 +600,7 @@ void ApplyWeapons(TVehicle& V, TImportTarget& Main, const QString& Value)
     static const QRegularExpression SomeMagazines(QStringLiteral("\\(\\+\\s*(\\d{1,6})\\s*AMMO\\)"),
                                                   QRegularExpression::CaseInsensitiveOption);
     for (QString Line : LinesOf(Text)) {
-        const TLocation Location = WeaponLocation(Line);
+        const TLocation Location = TakeWeaponPlace(Line);
         int CA = 0;
         bool CA_FP = false;
         ReadComponentArmor(Line, CA, CA_FP);

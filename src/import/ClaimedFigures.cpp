@@ -2,6 +2,7 @@
 
 #include "import/TextSearch.h"
 #include "model/Vehicle.h"
+#include "platform/Errors.h"
 #include "platform/Format.h"
 
 #include <QRegularExpression>
@@ -26,21 +27,31 @@ int FirstKeyword(const QString& S, std::initializer_list<const char*> Keys)
 
 constexpr int ToEnd = std::numeric_limits<int>::max();
 
-// The word after the keyword at P (read from Skip characters further on);
-// keyword, value and the separator after it leave the text.
-QString CutWordAfter(QString& S, int P, int Skip)
-{
-    int After = P + Skip;
-    const QString Value = NextWord(S, After);
-    if (Value.isEmpty())
-        return Value;
-    S = TrimSeparators(Copy(S, 1, P - 1) + Copy(S, After, ToEnd));
-    return Value;
-}
-
 bool IsDigit(QChar C)
 {
     return C >= QLatin1Char('0') && C <= QLatin1Char('9');
+}
+
+// The word after the keyword at P (read from Skip characters further on);
+// keyword, value and the separator after it leave the text. A number keeps
+// its decimal places ("2.5"), so that no piece of it is left over.
+QString CutWordAfter(QString& S, int P, int Skip)
+{
+    int After = P + Skip;
+    QString Value = NextWord(S, After);
+    if (Value.isEmpty())
+        return Value;
+    const qsizetype Stop = After - 2;
+    if (!Value.isEmpty() && IsDigit(Value.back()) && Stop >= 0 && Stop + 1 < S.size() && S[Stop] == QLatin1Char('.')
+        && IsDigit(S[Stop + 1])) {
+        qsizetype End = Stop + 1;
+        while (End < S.size() && IsDigit(S[End]))
+            ++End;
+        Value += S.mid(Stop, End - Stop);
+        After = int(End) + 2;
+    }
+    S = TrimSeparators(Copy(S, 1, P - 1) + Copy(S, After, ToEnd));
+    return Value;
 }
 
 } // namespace
@@ -113,19 +124,48 @@ QString ParseCost(QString& S)
         ++P;
     else
         P = OutsideBrackets(QStringLiteral("$"));
-    if (P == 0)
-        return QString();
+    if (P == 0) {
+        // "Cost: 9870" without a dollar sign.
+        static const QRegularExpression Labelled(QStringLiteral("\\bCOST\\s*[:=]\\s*(?=\\d)"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch M = Labelled.match(S);
+        if (!M.hasMatch())
+            return QString();
+        S.remove(M.capturedStart(), M.capturedLength());
+        S.insert(M.capturedStart(), QStringLiteral("$ "));
+        return ParseCost(S);
+    }
+    // The digits, and groups of three after a full stop or a comma ("$
+    // 6.950"), which the figure is written with; the character that ends
+    // them is no part of it.
     const int Length = static_cast<int>(S.size());
     int Stop = P + 1;
-    while (Stop < Length && IsDigit(S[Stop - 1]))
+    QString Value;
+    for (;;) {
+        while (Stop <= Length && IsDigit(S[Stop - 1]))
+            Value += S[Stop++ - 1];
+        const bool Group = Stop + 3 <= Length && !Value.isEmpty()
+                           && (S[Stop - 1] == QLatin1Char('.') || S[Stop - 1] == QLatin1Char(','))
+                           && IsDigit(S[Stop]) && IsDigit(S[Stop + 1]) && IsDigit(S[Stop + 2])
+                           && (Stop + 3 == Length || !IsDigit(S[Stop + 2 + 1]));
+        if (!Group)
+            break;
         ++Stop;
-    if (Stop > Length)
-        Stop = Length;
-    QString Value = Copy(S, P, Stop - P + 1).trimmed();
-    if (Value.startsWith(QLatin1Char('$')) && Value.size() > 1)
-        Value.remove(0, 1);
-    // The blank before "$ " goes with it; a glued "$" takes nothing before it.
-    S = TrimSeparators(Copy(S, 1, P - (Spaced ? 3 : 1)) + Copy(S, Stop + 1, ToEnd));
+    }
+    if (Value.isEmpty())
+        return Value;
+    // Decimal places ("$ 6.95") are kept, so that the claim shows as not
+    // understood instead of being cut.
+    if (Stop < Length && S[Stop - 1] == QLatin1Char('.') && IsDigit(S[Stop])) {
+        Value += QLatin1Char('.');
+        for (++Stop; Stop <= Length && IsDigit(S[Stop - 1]); ++Stop)
+            Value += S[Stop - 1];
+    }
+    // The blank before "$ " goes with it; a glued "$" takes nothing before
+    // it; the separator after the figure goes too.
+    if (Stop <= Length && QStringLiteral(" ,;.").contains(S[Stop - 1]))
+        ++Stop;
+    S = TrimSeparators(Copy(S, 1, P - (Spaced ? 3 : 1)) + Copy(S, Stop, ToEnd));
     FindWordAndRemove(S, QStringLiteral("COST:"));
     FindWordAndRemove(S, QStringLiteral("COST"));
     return Value;
@@ -162,6 +202,10 @@ int ClaimValue(const QString& Value)
     // A minus sign that opens the number keeps it: "-1" is a handling class
     // of -1, as the stat block writes one.
     const qsizetype At = Number.isEmpty() ? -1 : Value.indexOf(Number);
+    // A figure with decimal places ("2.5") is no whole number to compare.
+    if (const qsizetype End = At + Number.size();
+        At >= 0 && End + 1 < Value.size() && Value[End] == QLatin1Char('.') && IsDigit(Value[End + 1]))
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(TrimSeparators(Value.mid(At))));
     const bool Negative = At > 0 && Value[At - 1] == QLatin1Char('-')
                           && (At == 1 || !Value[At - 2].isLetterOrNumber());
     return Negative ? -Claim : Claim;

@@ -319,8 +319,7 @@ int SeatLabel(const TSortedTables& Tables, const QString& U, QLatin1String Keywo
 
 QString ParseCrew(QString& S, QStringList* SetAside)
 {
-    BuildCrewSearchTable();
-    const TSortedTables Tables = SortedTables();
+    const TSortedTables Tables = CrewSearchTables();
     // One label for both seats, as the result text writes it.
     if (const QRegularExpressionMatch Both = BothSeats.match(AnsiUpper(S));
         Both.hasMatch() && !InSentence(Tables, AnsiUpper(S), int(Both.capturedStart()) + 1, int(Both.capturedLength())))
@@ -384,6 +383,5 @@ QString ParseCrew(QString& S, QStringList* SetAside)
         }
         S = TrimSeparators(Kept + Copy(S, From, ToEnd));
     }
-    ClearSearchTables();
     return Value;
 }

@@ -2,6 +2,10 @@
 
 #include "import/PartText.h"
 #include "import/TextSearch.h"
+#include "model/RulesTypes.h"
+
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -29,9 +33,20 @@ void CutSpan(QString& S, int From, int To)
     S = TrimSeparators(Before.isEmpty() ? Rest(S, To + 1) : Before + Glue + Rest(S, To + 1));
 }
 
-// The separators an engine's phrase runs back to: the items' own (comma and
-// semicolon) and a dash.
-const QString PhraseSeparators = QStringLiteral(",;-");
+// Where the engine's phrase before the keyword at P (1-based) begins: the
+// 1-based place of the items' separator (comma, semicolon) or dash before it,
+// 0 when none. A hyphen inside a word ("T-Cat", "250-cid") is no dash.
+int PhraseStart(const QString& S, int P)
+{
+    for (int I = qMin(P, int(S.size())); I >= 1; --I) {
+        const QChar C = S[I - 1];
+        if (C == QLatin1Char(',') || C == QLatin1Char(';'))
+            return I;
+        if (C == QLatin1Char('-') && !(I > 1 && I < S.size() && S[I - 2].isLetterOrNumber() && S[I].isLetterOrNumber()))
+            return I;
+    }
+    return 0;
+}
 
 // Where the engine's phrase begins (as the 1-based place of the character
 // before it) once the words before the one at Index (0-based) are no part of
@@ -105,42 +120,197 @@ struct TRemoval {
     bool Word;
 };
 
-// The option items after an engine keyword at P, each with its removals;
-// Option gives the text an item adds (empty: the options end there). Returns
-// the options and leaves in End the last position consumed.
-template <typename TOption>
-QString EngineOptions(const QString& S, int P, std::initializer_list<TRemoval> Removals, TOption Option, int& End)
+// One engine option with its notations: texts found anywhere (the whole
+// word holding one goes: "Blueprinted" holds "PRINT"), abbreviations as words
+// of their own, and the words that go with the option's name ("Tubular" of
+// "Tubular Headers"). Counted options read the count written with them.
+template <typename TEngine>
+struct TEngineOption {
+    std::initializer_list<const char*> Texts;
+    std::initializer_list<const char*> Words;
+    std::initializer_list<const char*> WithIt;
+    // The option's name in the result text, and the engine's mark it sets
+    // there; an option that is counted has no mark but the text of a count
+    // above one ("%1" the count).
+    const char* Text;
+    bool TEngine::*Mark;
+    const char* Many = nullptr;
+};
+
+// One option holds another's name ("Multibarrel Carburetor" and
+// "Carburetor"): the longer comes first.
+const TEngineOption<TGEngineType> GasEngineOptions[] = {
+    {{"MULTIBARREL", "MULTI-BARREL"}, {"MC"}, {"CARBURETOR", "CARBURETTOR", "CARB"}, " Multibarrel Carburetor",
+     &TGEngineType::MC},
+    {{"CARBURETOR", "CARBURETTOR"}, {"CARB", "CARBS"}, {}, " Carburetor", &TGEngineType::C},
+    {{"HEADER"}, {"TH"}, {"TUBULAR"}, " Tubular Headers", &TGEngineType::TH},
+    {{"PRINT"}, {"BP"}, {}, " Blueprinting", &TGEngineType::BP},
+    {{"PITCH"}, {"VPT", "VP T", "VP"}, {"VARIABLE", "TURBO"}, " VP Turbocharger", &TGEngineType::VTC},
+    {{"TURBO"}, {}, {}, " Turbocharger", &TGEngineType::TC},
+    {{"SUPER"}, {"SC"}, {"CHARGER"}, " Supercharger", &TGEngineType::SC},
+    {{"NITRO"}, {"N2O", "NOS"}, {}, " N2O", nullptr, " %1x N2O"},
+};
+
+const TEngineOption<TCEngineType> PowerPlantOptions[] = {
+    {{"CAPACITOR"}, {"ISCS", "ISC"}, {"IMPROVED", "SUPERCHARGER"}, " Improved Supercharger Capacitor", nullptr,
+     " %1 Improved Supercharger Capacitors"},
+    {{"SUPERCONDUCTOR", "SUPER CONDUCTOR"}, {"SCS", "SC"}, {}, " Superconductors", &TCEngineType::SC},
+    {{"CELLS", "EPCS", "EPC"}, {}, {"EXTRA", "POWER"}, " Extra Power Cells", &TCEngineType::EPC},
+    {{"PLATINUM CATALYST", "PLAT CATS"}, {"PCS", "PC"}, {"PLATINUM", "CATALYST", "CATALYSTS"}, " Platinum Catalyst",
+     &TCEngineType::PC},
+};
+
+// The marks of the options the result text's engine line names, each name
+// taken out of U (in capitals).
+template <typename TEngine, size_t N>
+void SetMarks(QString& U, TEngine& Engine, const TEngineOption<TEngine> (&Options)[N])
+{
+    for (const TEngineOption<TEngine>& Option : Options)
+        if (Option.Mark)
+            Engine.*Option.Mark = FindAndRemove(U, AnsiUpper(QString::fromLatin1(Option.Text).trimmed()));
+}
+
+} // namespace
+
+QStringList EngineOptionPhrases()
+{
+    QStringList Phrases;
+    const auto Add = [&Phrases](const auto& Options) {
+        for (const auto& Option : Options)
+            Phrases << QString::fromLatin1(Option.Text).trimmed();
+    };
+    Add(GasEngineOptions);
+    Add(PowerPlantOptions);
+    return Phrases;
+}
+
+void SetEngineOptionMarks(QString& U, TGEngineType& Engine)
+{
+    SetMarks(U, Engine, GasEngineOptions);
+}
+
+void SetEngineOptionMarks(QString& U, TCEngineType& Plant)
+{
+    SetMarks(U, Plant, PowerPlantOptions);
+}
+
+namespace {
+
+bool IsWordEnd(QChar C)
+{
+    return C.isSpace() || QStringLiteral(",;()").contains(C);
+}
+
+// Takes the word that holds Text (from its start to its end) out of Item;
+// whether there was one.
+bool TakeWordHolding(QString& Item, const char* Text)
+{
+    const int P = PosText(QLatin1String(Text), Item);
+    if (P == 0)
+        return false;
+    qsizetype First = P - 1;
+    qsizetype Last = First + qstrlen(Text);
+    while (First > 0 && !IsWordEnd(Item[First - 1]))
+        --First;
+    while (Last < Item.size() && !IsWordEnd(Item[Last]))
+        ++Last;
+    Item.replace(First, Last - First, QLatin1Char(' '));
+    return true;
+}
+
+// The options an item names, each taken out of it; what is left holds what
+// no option read.
+template <typename TEngine, size_t N>
+QString ReadOptions(QString& Item, const TEngineOption<TEngine> (&Options)[N])
+{
+    QString Found;
+    for (const TEngineOption<TEngine>& Option : Options) {
+        bool Read = false;
+        for (const char* Text : Option.Texts)
+            Read = TakeWordHolding(Item, Text) || Read;
+        for (const char* Word : Option.Words)
+            Read = FindWordAndRemove(Item, QLatin1String(Word)) || Read;
+        if (!Read)
+            continue;
+        for (const char* Word : Option.WithIt)
+            TakeWordHolding(Item, Word);
+        if (Option.Many) {
+            // "3 ISCs", "2x N2O": the count is a number of its own (never the
+            // 2 of N2O) or a number word.
+            QString Count = OwnNumber(Item);
+            if (Count.isEmpty())
+                Count = FirstNumber(Item);
+            static const QRegularExpression Number(QStringLiteral("\\b(?:\\d+\\s*X?|X\\s*\\d+|%1)\\b").arg(NumberWordAlternatives()),
+                                                   QRegularExpression::CaseInsensitiveOption);
+            Item.remove(Number);
+            Found += (Count.isEmpty() || Count == QLatin1String("1") ? QString::fromLatin1(Option.Text)
+                                                                     : QString::fromLatin1(Option.Many).arg(Count))
+                     + QLatin1Char(',');
+        } else {
+            Found += QLatin1String(Option.Text) + QLatin1Char(',');
+        }
+    }
+    return Found;
+}
+
+// The words of an option item that no option read, once the words that
+// join options ("and") are gone; empty when it read whole.
+QString UnreadOptionWords(const QString& Item)
+{
+    QStringList Words;
+    for (const QString& Word : QString(Item).replace(QRegularExpression(QStringLiteral("[,;()]")), QStringLiteral(" "))
+                                   .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (!QStringList{QStringLiteral("AND"), QStringLiteral("&"), QStringLiteral("PLUS")}.contains(AnsiUpper(Word)))
+            Words << Word;
+    return Words.join(QLatin1Char(' '));
+}
+
+// The option items after an engine keyword at P, each with its removals,
+// read with the option table. Returns the options and leaves in End the last
+// position consumed; the words of a consumed item that no option read go to
+// Unread, as written.
+template <typename TEngine, size_t N>
+QString EngineOptions(const QString& S, int P, std::initializer_list<TRemoval> Removals,
+                      const TEngineOption<TEngine> (&Table)[N], int& End, QStringList& Unread)
 {
     QString Options;
     int At = P;
     for (;;) {
         const int Before = At;
-        QString Item = AnsiUpper(NextItem(S, At, true));
+        QString Item = NextItem(S, At, true);
         if (Item.isEmpty() || At == Before)
             break;
         for (const TRemoval& R : Removals)
             R.Word ? FindWordAndRemove(Item, QLatin1String(R.Key)) : FindAndRemove(Item, QLatin1String(R.Key));
         Item = TrimSeparators(Item);
         if (!Item.isEmpty()) {
-            const QString Text = Option(Item);
+            const QString Text = ReadOptions(Item, Table);
             if (Text.isEmpty())
                 break;
             Options += Text;
+            if (const QString Rest = UnreadOptionWords(Item); !Rest.isEmpty())
+                Unread << Rest;
         }
         End = At;
     }
     return Options;
 }
 
+// The working text once the engine's phrase is cut, with the option words
+// that were read with it but name no option after it.
+void KeepUnread(QString& S, const QStringList& Unread)
+{
+    if (!Unread.isEmpty())
+        S = TrimSeparators(S + QStringLiteral(", ") + Unread.join(QStringLiteral(", ")));
+}
+
 QString ParsePowerPlant(QString& S, int P, int KeyLength)
 {
-    int From = FindCharInSet(S, PhraseSeparators, P, -1);
-    if (From < 0)
-        From = 0;
+    int From = PhraseStart(S, P);
     const QString Phrase = AnsiUpper(TrimSeparators(Copy(S, From + 1, P - From - 1)));
     static const char* const Sizes[][2] = {{"SMALL", "Small Power Plant"}, {"MED", "Medium Power Plant"},
                                            {"LARGE", "Large Power Plant"}, {"SUPER", "Super Power Plant"},
-                                           {"SPORT", "Sport Power Plant"}, {"TTCAT", "T-Cat Power Plant"}};
+                                           {"SPORT", "Sport Power Plant"}, {"T-CAT", "T-Cat Power Plant"}};
     const auto SizeIn = [](const QString& Phrase) {
         for (const auto& Entry : Sizes)
             if (Phrase.contains(QLatin1String(Entry[0])))
@@ -156,9 +326,7 @@ QString ParsePowerPlant(QString& S, int P, int KeyLength)
     if (Size.isEmpty() && From > 1) {
         // A size written short with a full stop ("Med. Power Plant") stands
         // as a word of its own before the comma that the full stop became.
-        int Before = FindCharInSet(S, PhraseSeparators, From - 1, -1);
-        if (Before < 0)
-            Before = 0;
+        const int Before = PhraseStart(S, From - 1);
         const QString Word = AnsiUpper(TrimSeparators(Copy(S, Before + 1, From - Before - 1)));
         if (!Word.contains(QLatin1Char(' ')) && !SizeIn(Word).isEmpty()) {
             Size = SizeIn(Word);
@@ -170,26 +338,12 @@ QString ParsePowerPlant(QString& S, int P, int KeyLength)
     if (Size.isEmpty())
         return {};
     int End = P + KeyLength - 1;
+    QStringList Unread;
     const QString Options = EngineOptions(
         S, P, {{"POWER PLANT", false}, {"PP", true}, {"WITH ", false}, {"PLANT", false}, {"PP", true}},
-        [](const QString& Item) {
-            QString Text;
-            if (HasAny(Item, {"CAPACITOR"}) || HasAnyWord(Item, {"ISCS", "ISC"})) {
-                const QString N = FirstNumber(Item);
-                Text += N.isEmpty() || N == QLatin1String("1")
-                            ? QStringLiteral(" Improved Supercharger Capacitor,")
-                            : QStringLiteral(" ") + N + QStringLiteral(" Improved Supercharger Capacitors,");
-            }
-            if (HasAny(Item, {"SUPERCONDUCTOR", "SUPER CONDUCTOR"}) || HasAnyWord(Item, {"SCS", "SC"}))
-                Text += QStringLiteral(" Superconductors,");
-            if (HasAny(Item, {"CELLS", "EPCS", "EPC"}))
-                Text += QStringLiteral(" Extra Power Cells,");
-            if (HasAny(Item, {"PLATINUM CATALYST", "PLAT CATS"}) || HasAnyWord(Item, {"PCS", "PC"}))
-                Text += QStringLiteral(" Platinum Catalyst,");
-            return Text;
-        },
-        End);
+        PowerPlantOptions, End, Unread);
     CutSpan(S, From + 1, qMax(End, P + KeyLength - 1));
+    KeepUnread(S, Unread);
     if (Options.isEmpty())
         return Size;
     return Size + QStringLiteral(" with") + Options.chopped(1);
@@ -197,43 +351,17 @@ QString ParsePowerPlant(QString& S, int P, int KeyLength)
 
 QString ParseGasEngine(QString& S, int P)
 {
-    int From = FindCharInSet(S, PhraseSeparators, P, -1);
-    if (From < 0)
-        From = 0;
+    int From = PhraseStart(S, P);
     const QString N = FirstNumber(Copy(S, From + 1, P + 3 - (From + 1)));
     if (N.isEmpty())
         return {};
     From = WordStartBefore(S, From, S.indexOf(N, From));
     QString Value = N + QStringLiteral(" cid Gas Engine ");
     int End = P + 2;
+    QStringList Unread;
     const QString Options = EngineOptions(
         S, P, {{"WITH ", false}, {"GAS ENGINE", false}, {"ENGINE", false}, {"GAS", true}, {"ICE", true}},
-        [](const QString& Item) -> QString {
-            // One item may name several options ("turbocharger and nitrous").
-            QString Found;
-            if (HasAny(Item, {"MULTIBARREL"}) || HasWord(Item, QStringLiteral("MC")))
-                Found += QStringLiteral(" Multibarrel Carburetor,");
-            else if (HasAny(Item, {"CARBURETOR"}))
-                Found += QStringLiteral(" Carburetor,");
-            if (HasAny(Item, {"HEADER"}) || HasWord(Item, QStringLiteral("TH")))
-                Found += QStringLiteral(" Tubular Headers,");
-            if (HasAny(Item, {"PRINT"}) || HasWord(Item, QStringLiteral("BP")))
-                Found += QStringLiteral(" Blueprinting,");
-            if (HasAny(Item, {"PITCH"}) || HasAnyWord(Item, {"VPT", "VP T"}))
-                Found += QStringLiteral(" VP Turbocharger,");
-            else if (HasAny(Item, {"TURBO"}))
-                Found += QStringLiteral(" Turbocharger,");
-            if (HasAny(Item, {"SUPER"}) || HasWord(Item, QStringLiteral("SC")))
-                Found += QStringLiteral(" Supercharger,");
-            if (HasWord(Item, QStringLiteral("N2O")) || HasAny(Item, {"NITRO"})) {
-                // The 2 of N2O is no count: only a number of its own is.
-                const QString Count = OwnNumber(Item);
-                Found += Count.isEmpty() || Count == QLatin1String("1") ? QStringLiteral(" N2O,")
-                                                                        : QStringLiteral(" ") + Count + QStringLiteral("x N2O,");
-            }
-            return Found;
-        },
-        End);
+        GasEngineOptions, End, Unread);
     if (!Options.isEmpty())
         Value += QStringLiteral(" with") + Options;
     Value = Value.chopped(1).trimmed();
@@ -252,6 +380,7 @@ QString ParseGasEngine(QString& S, int P)
     } else {
         CutSpan(S, From + 1, End);
     }
+    KeepUnread(S, Unread);
     if (Tank.isEmpty())
         return Value + LineBreak + QStringLiteral("# Engine gas tank not found");
     return Value + QStringLiteral(", ") + Tank;

@@ -3,6 +3,8 @@
 #include "import/PartText.h"
 #include "import/TextSearch.h"
 
+#include <QRegularExpression>
+#include <QStringList>
 #include <QVector>
 
 #include <initializer_list>
@@ -18,6 +20,14 @@ const char* const Bodies[][2] = {
     {"Camper", "Camper"},            {"Van", "Van"}};
 
 } // namespace
+
+QString BodyKeywordAlternatives()
+{
+    QStringList Keywords;
+    for (const auto& Entry : Bodies)
+        Keywords << QRegularExpression::escape(QLatin1String(Entry[0])).replace(QStringLiteral("\\ "), QStringLiteral("\\s+"));
+    return Keywords.join(QLatin1Char('|'));
+}
 
 // Whether the text holds a body keyword anywhere, as the body's whole-text
 // search finds it.
@@ -63,14 +73,6 @@ TBodyItem FirstBodyItem(const QString& U)
 }
 
 } // namespace
-
-QStringList BodyKeywords()
-{
-    QStringList Keywords;
-    for (const auto& Entry : Bodies)
-        Keywords << QLatin1String(Entry[0]);
-    return Keywords;
-}
 
 bool HoldsBodyItem(const QString& S)
 {
@@ -192,6 +194,48 @@ QString ParseBody(QString& S, QString& Description)
     return Value;
 }
 
+namespace {
+
+// A word before a part's keyword and the name it gives.
+struct TWordName {
+    const char* Word;
+    const char* Name;
+};
+
+// The name of the first row whose word W is; empty when none.
+template <size_t N>
+QString NameOfWord(const QString& W, const TWordName (&Rows)[N])
+{
+    for (const TWordName& Row : Rows)
+        if (W == QLatin1String(Row.Word))
+            return QLatin1String(Row.Name);
+    return {};
+}
+
+// The chassis words; "Heavy" after "Extra" is the extra heavy chassis.
+const TWordName ChassisWords[] = {
+    {"EXTRA-HEAVY", "Extra Heavy"}, {"X-HEAVY", "Extra Heavy"}, {"HEAVY", "Heavy"},
+    {"LIGHT", "Light"},             {"STANDARD", "Standard"},
+};
+
+const TWordName SuspensionWords[] = {
+    {"LIGHT", "Light"}, {"IMPROVED", "Improved"}, {"HEAVY", "Heavy"},
+    {"OFFROAD", "Off-Road"}, {"OFF-ROAD", "Off-Road"}, {"ROAD", "Off-Road"}, {"OR", "Off-Road"},
+};
+
+} // namespace
+
+QStringList FramePhrases()
+{
+    QStringList Phrases = {QStringLiteral("Extra Heavy Chassis"), QStringLiteral("Active Suspension"),
+                           QStringLiteral("Off Road Suspension")};
+    for (const TWordName& Row : ChassisWords)
+        Phrases << QLatin1String(Row.Word) + QStringLiteral(" Chassis");
+    for (const TWordName& Row : SuspensionWords)
+        Phrases << QLatin1String(Row.Word) + QStringLiteral(" Suspension") << QLatin1String(Row.Word) + QStringLiteral(" Susp");
+    return Phrases;
+}
+
 QString ParseChassis(QString& S)
 {
     const int P = Pos(QStringLiteral("CHASSIS"), AnsiUpper(S));
@@ -200,21 +244,13 @@ QString ParseChassis(QString& S)
     int Q = P;
     const QString W = AnsiUpper(PrevWord(S, Q, true));
     int First = Q;
-    QString Chassis;
-    if (W == QLatin1String("EXTRA-HEAVY") || W == QLatin1String("X-HEAVY")) {
-        Chassis = QStringLiteral("Extra Heavy");
-    } else if (W == QLatin1String("HEAVY")) {
+    QString Chassis = NameOfWord(W, ChassisWords);
+    if (W == QLatin1String("HEAVY")) {
         int Before = Q;
         if (AnsiUpper(PrevWord(S, Before, false)) == QLatin1String("EXTRA")) {
-            Chassis = QStringLiteral("Extra Heavy");
+            Chassis = NameOfWord(QStringLiteral("EXTRA-HEAVY"), ChassisWords);
             First = Before;
-        } else {
-            Chassis = QStringLiteral("Heavy");
         }
-    } else if (W == QLatin1String("LIGHT")) {
-        Chassis = QStringLiteral("Light");
-    } else if (W == QLatin1String("STANDARD")) {
-        Chassis = QStringLiteral("Standard");
     }
     if (!Chassis.isEmpty())
         S = Copy(S, 1, First - 2) + Rest(S, P + 7);
@@ -269,16 +305,7 @@ QString ParseSuspension(QString& S)
     QString W = WordBefore(Q);
     if (Active)
         W = WordBefore(Q);
-    QString Suspension;
-    if (W == QLatin1String("LIGHT"))
-        Suspension = QStringLiteral("Light");
-    else if (W == QLatin1String("IMPROVED"))
-        Suspension = QStringLiteral("Improved");
-    else if (W == QLatin1String("HEAVY"))
-        Suspension = QStringLiteral("Heavy");
-    else if (W == QLatin1String("OFFROAD") || W == QLatin1String("OFF-ROAD") || W == QLatin1String("ROAD")
-             || W == QLatin1String("OR"))
-        Suspension = QStringLiteral("Off-Road");
+    const QString Suspension = NameOfWord(W, SuspensionWords);
     // "Off Road" written with a blank: the "Off" goes with the "Road".
     if (W == QLatin1String("ROAD")) {
         int Before = Q;

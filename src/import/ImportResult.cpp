@@ -5,6 +5,7 @@
 #include "import/CrewRecogniser.h"
 #include "import/LabelLines.h"
 #include "import/PartRecognisers.h"
+#include "import/PartText.h"
 #include "import/SecondVehicle.h"
 #include "import/TextSearch.h"
 #include "import/WeaponRecogniser.h"
@@ -57,14 +58,16 @@ bool IsWordChar(QChar C)
     return C.isLetterOrNumber() || C == QLatin1Char('-');
 }
 
-// The first of Keys found in T takes the whole word it stands in ("framed"
-// the word CA-framed) out of T, with a comma right after it; Tail, when it
-// matches right after the word, goes too and becomes the flag's value.
+// The first of Keys found in T as a word of its own takes the whole word it
+// stands in out of T, with a comma right after it; Tail, when it matches
+// right after the word, goes too and becomes the flag's value. In a block
+// that separates its items, a flag word in a sentence ("the rollcage was
+// removed") is no flag: the item stays for the user.
 bool TakeFlag(QString& T, std::initializer_list<const char*> Keys, const QString& Flag, const QString& What,
-              TImportResult& Out, const QRegularExpression& Tail = QRegularExpression())
+              bool Separated, TImportResult& Out, const QRegularExpression& Tail = QRegularExpression())
 {
     for (const char* Key : Keys) {
-        const int P = PosText(QLatin1String(Key), T);
+        const int P = PosOfWord(QLatin1String(Key), T);
         if (P == 0)
             continue;
         qsizetype First = P - 1;
@@ -81,6 +84,16 @@ bool TakeFlag(QString& T, std::initializer_list<const char*> Keys, const QString
                 Value = M.captured(1);
                 Last = M.capturedEnd();
             }
+        }
+        if (Separated) {
+            qsizetype ItemStart = First;
+            while (ItemStart > 0 && T[ItemStart - 1] != QLatin1Char(',') && T[ItemStart - 1] != QLatin1Char(';'))
+                --ItemStart;
+            qsizetype ItemEnd = Last;
+            while (ItemEnd < T.size() && T[ItemEnd] != QLatin1Char(',') && T[ItemEnd] != QLatin1Char(';'))
+                ++ItemEnd;
+            if (WordsOutsideBrackets(T.mid(ItemStart, First - ItemStart) + QLatin1Char(' ') + T.mid(Last, ItemEnd - Last)) > 1)
+                return false;
         }
         if (Last < T.size() && T[Last] == QLatin1Char(','))
             ++Last;
@@ -191,8 +204,10 @@ void ImportDescription(const QString& Text, TImportResult& Out)
     const bool Separated = SeparatesItems(T);
     T = JoinBlockLines(T);
     // The name, the author and the notes keep their full stops ("Mk. II");
-    // no recogniser of the parts sees one.
-    T = ReplaceText(T, QStringLiteral("."), QStringLiteral(","));
+    // no recogniser of the parts sees one, except as the decimal point of a
+    // figure ("Accel. 2.5"), which it reads whole.
+    static const QRegularExpression FullStop(QStringLiteral("\\.(?!(?<=\\d\\.)\\d)"));
+    T.replace(FullStop, QStringLiteral(","));
     // A comma glued to the next word ("Plant,Heavy") separates as one with
     // a blank; the recognisers read words between blanks.
     static const QRegularExpression GluedComma(QStringLiteral(",(?=[A-Za-z(])"));
@@ -207,10 +222,12 @@ void ImportDescription(const QString& Text, TImportResult& Out)
     static const QRegularExpression ThreeAxles(QStringLiteral("\\s*(\\(\\s*(?:3|three)[\\s-]*ax(?:is|les?)\\s*\\))"),
                                                QRegularExpression::CaseInsensitiveOption);
     TakeFlag(T, {"6-wheeled", "6-wheel", "SIX-WHEELED", "SIX WHEELS"}, QStringLiteral("Six-wheeled"),
-             QStringLiteral("6-Wheels"), Out, ThreeAxles);
-    TakeFlag(T, {"Streamlined"}, QStringLiteral("Streamlined"), QStringLiteral("Streamlined"), Out);
-    TakeFlag(T, {"Rollcage", "Roll cage"}, QStringLiteral("Rollcage"), QStringLiteral("Rollcage"), Out);
-    TakeFlag(T, {"framed", "Frame"}, QStringLiteral("CA-Frame"), QStringLiteral("CA Frame"), Out);
+             QStringLiteral("6-Wheels"), Separated, Out, ThreeAxles);
+    TakeFlag(T, {"Streamlined"}, QStringLiteral("Streamlined"), QStringLiteral("Streamlined"), Separated, Out);
+    TakeFlag(T, {"Rollcage", "Roll cage", "Roll-cage"}, QStringLiteral("Rollcage"), QStringLiteral("Rollcage"), Separated,
+             Out);
+    TakeFlag(T, {"CA-framed", "CA-frame", "CA frame", "framed", "Frame"}, QStringLiteral("CA-Frame"),
+             QStringLiteral("CA Frame"), Separated, Out);
 
     Report(ParseSuspension(T), QStringLiteral("Suspension"), QStringLiteral("Suspension"),
            QStringLiteral("# Vehicle Suspension Type not found!"), T, Out);
@@ -236,9 +253,6 @@ void ImportDescription(const QString& Text, TImportResult& Out)
         Report(Armor, QStringLiteral("Armor"), QStringLiteral("Armor"), QStringLiteral("# Vehicle Armor Info not found"),
                T, Out);
 
-    // The engine recogniser stops its backward scan at a hyphen; the T-Cat
-    // power plant must reach it as one word.
-    T = ReplaceText(T, QStringLiteral("T-CAT"), QStringLiteral("TTCAT"));
     Report(ParseEngine(T), QStringLiteral("Engine"), QStringLiteral("Engine"),
            QStringLiteral("# Vehicle Engine Info not found"), T, Out);
 

@@ -1,5 +1,6 @@
 #include "import/KeywordTables.h"
 
+#include "import/PartText.h"
 #include "import/TextSearch.h"
 #include "model/Global.h"
 
@@ -43,47 +44,36 @@ const TSynonym CrewSynonyms[] = {
     {"Targeting Computer", "TC", "Targeting Computer"},
 };
 
+
+TSortedTables Sorted(const TSearchArray& Table)
+{
+    return {SortSearchTable(Table, false), SortSearchTable(Table, true)};
+}
+
 } // namespace
-
-void ClearSearchTables()
-{
-    SearchTable.clear();
-    SortedSearchTable.clear();
-}
-
-TSortedTables SortedTables()
-{
-    TSortedTables Tables;
-    SortSearchTable(false);
-    Tables.ByKey = SortedSearchTable;
-    SortSearchTable(true);
-    Tables.ByAbbrev = SortedSearchTable;
-    return Tables;
-}
 
 QStringList CrewSynonymKeys()
 {
-    QStringList Keys;
-    for (const TSynonym& Synonym : CrewSynonyms)
-        Keys << QLatin1String(Synonym.Key);
-    return Keys;
+    return TextColumn(CrewSynonyms, &TSynonym::Key);
 }
 
-void BuildCrewSearchTable()
+TSortedTables CrewSearchTables()
 {
-    ClearSearchTables();
+    TSearchArray Table;
     for (const THandGunType& Gun : HandGunTypes.Items)
-        SearchTable.append(MakeSearchRow(Gun.Name, Gun.Abbreviation, Gun.Name));
+        Table.append(MakeSearchRow(Gun.Name, Gun.Abbreviation, Gun.Name));
     for (const TSynonym& Synonym : CrewSynonyms)
-        SearchTable.append(MakeSearchRow(QLatin1String(Synonym.Key), QLatin1String(Synonym.Abbrev),
-                                         QLatin1String(Synonym.Name)));
+        Table.append(MakeSearchRow(QLatin1String(Synonym.Key), QLatin1String(Synonym.Abbrev),
+                                   QLatin1String(Synonym.Name)));
+    return Sorted(Table);
 }
 
-void BuildWeaponSearchTable()
+TSortedTables WeaponSearchTables()
 {
-    ClearSearchTables();
+    TSearchArray Table;
     for (const TWeaponType& Weapon : WeaponTypes.Items)
-        SearchTable.append(MakeSearchRow(Weapon.Name, Weapon.Abbreviation, Weapon.Name, false));
+        Table.append(MakeSearchRow(Weapon.Name, Weapon.Abbreviation, Weapon.Name, false));
     for (const TEquipmentType& Accessory : EquipmentTypes.Items)
-        SearchTable.append(MakeSearchRow(Accessory.Name, QString(), Accessory.Name, true));
+        Table.append(MakeSearchRow(Accessory.Name, QString(), Accessory.Name, true));
+    return Sorted(Table);
 }

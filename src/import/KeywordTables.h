@@ -5,19 +5,14 @@
 #include <QStringList>
 
 // The keyword tables the crew and weapon recognisers search, built from the
-// rules tables into SearchTable; each recogniser builds its own and leaves
-// both search tables empty.
-void BuildCrewSearchTable();
-void BuildWeaponSearchTable();
-void ClearSearchTables();
-
-// SearchTable in its two search orders, sorted once for a whole recogniser
-// rather than for every item it reads.
+// rules tables, each in its two search orders: sorted once for a whole
+// recogniser rather than for every item it reads.
 struct TSortedTables {
     TSearchArray ByKey;
     TSearchArray ByAbbrev;
 };
-TSortedTables SortedTables();
+TSortedTables CrewSearchTables();
+TSortedTables WeaponSearchTables();
 
 // The crew table's other names of hand weapons and its gear names, as the
 // text may write them.

@@ -7,7 +7,7 @@
 namespace {
 
 // One row a label: how the label is written, the values it takes (none: the
-// body's keywords) and what the label and its value become.
+// body keywords) and what the label and its value become.
 struct TLabel {
     const char* Label;
     const char* Value;
@@ -17,19 +17,9 @@ struct TLabel {
 const TLabel Labels[] = {
     {"Chassis", "(?:Extra[ -]|X-)?(?:Light|Standard|Heavy)", "\\2 Chassis"},
     {"Suspension|Susp\\.?", "Light|Improved|Imp\\.?|Heavy|Off[ -]?Road|OR", "\\2 Suspension"},
-    // The body's values are the body's own keywords.
+    // The body's values are the body keywords.
     {"Body(?: Type)?|Type", nullptr, "\\2"},
 };
-
-QString LabelValues(const TLabel& Row)
-{
-    if (Row.Value)
-        return QLatin1String(Row.Value);
-    QStringList Keywords = BodyKeywords();
-    for (QString& Keyword : Keywords)
-        Keyword = QRegularExpression::escape(Keyword);
-    return Keywords.join(QLatin1Char('|'));
-}
 
 } // namespace
 
@@ -39,7 +29,8 @@ QString PutValuesBeforeLabels(const QString& Text)
         QVector<QRegularExpression> List;
         for (const TLabel& Row : Labels)
             List << QRegularExpression(QStringLiteral("\\b(%1)[ \\t]*(?::|=|-)[ \\t]*(%2)(?![A-Za-z])")
-                                           .arg(QLatin1String(Row.Label), LabelValues(Row)),
+                                           .arg(QLatin1String(Row.Label),
+                                                Row.Value ? QString::fromLatin1(Row.Value) : BodyKeywordAlternatives()),
                                        QRegularExpression::CaseInsensitiveOption);
         return List;
     }();

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+struct TCEngineType;
+struct TGEngineType;
+struct TTireType;
+
 // The recognisers of the vehicle's parts. Each takes the working text, returns
 // the value of its result line (empty when nothing was recognised) and cuts
 // what it understood out of the text.
@@ -25,9 +29,17 @@ enum class TAfterAuthor { Block, Notes, EmptyNotes };
 QString ParseAuthor(QString& S, bool HasAuthor, TAfterAuthor* Next = nullptr);
 QString ParseBody(QString& S, QString& Description);
 QString ParseChassis(QString& S);
+// The phrases of the chassis and the suspension as their readers know them
+// ("Extra Heavy Chassis", "Off-Road Suspension"), for the line joiner.
+QStringList FramePhrases();
 QString ParseSuspension(QString& S);
 QString ParseTires(QString& S);
 QString DescribeTireItem(QString Item, bool DefaultRear, QString* Unread = nullptr);
+// The words and phrases the tire items are read with, for the line joiner.
+QStringList TireWords();
+// Stage 2: the options a tire line of the result text names, from the same
+// table, as the tire's marks.
+void SetTireOptions(const QString& Line, TTireType& Tire);
 QString ParseWheelguards(QString& S);
 QString ParsePoints(QString& Item);
 // With Unread the block separates its items: the armor's kind phrase runs
@@ -35,6 +47,14 @@ QString ParsePoints(QString& Item);
 // Unread; without, the words before the kind are parts of their own.
 QString ParseArmor(QString& S, QStringList* Unread = nullptr);
 QString ParseEngine(QString& S);
+// The engine options by the names their reader writes ("Tubular Headers",
+// "Improved Supercharger Capacitor"), for the line joiner.
+QStringList EngineOptionPhrases();
+// Stage 2: the marks of the options an engine line of the result text names,
+// from the same table, each name taken out of U (in capitals); the counted
+// options (N2O, capacitors) are read by their counts.
+void SetEngineOptionMarks(QString& U, TGEngineType& Engine);
+void SetEngineOptionMarks(QString& U, TCEngineType& Plant);
 // The tank text, and the span [Start, End] of the working text it was read
 // from; empty when the text names no tank.
 QString ParseGasTank(const QString& S, int& Start, int& End);
@@ -44,10 +64,24 @@ QString ParseGasTank(const QString& S, int& Start, int& End);
 // separators that stay together as one kind.
 bool NamesArmorKindsOnly(const QString& Words);
 
+// The armor's kinds and options by the words its line writes ("Sloped",
+// "Reflective", "Metal").
+QStringList ArmorKindWords();
+
+// The armor's sides as the armor reads them: a side's letter or name, or a
+// group of sides ("SIDES"), in capitals; and the words that join the sides
+// of a group ("/", "AND").
+QStringList ArmorSideNames();
+// How many sides a side's letter or name (in capitals) names; 0 when none.
+int ArmorSidesNamed(const QString& Name);
+QStringList ArmorSideJoiners();
+
+// The body keywords as alternatives of a pattern, in the order they are
+// tried, a blank standing for any run of blanks.
+QString BodyKeywordAlternatives();
+
 // Whether the text holds a body keyword as a word of its own.
 bool HoldsBodyKeyword(const QString& S);
-// The body keywords, in the order the body is looked for.
-QStringList BodyKeywords();
 
 // Whether the text holds a body word as an item of its own ("Van, Heavy
 // Chassis"), as a block does and a sentence does not.

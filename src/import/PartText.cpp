@@ -29,6 +29,32 @@ bool HasAnyWord(const QString& S, std::initializer_list<const char*> Keys)
     return false;
 }
 
+int WordsOutsideBrackets(const QString& Text)
+{
+    // One pass, copying nothing: every item of a long list is counted.
+    int Words = 0;
+    int Depth = 0;
+    bool InWord = false;
+    bool Letter = false;
+    for (const QChar C : Text) {
+        const bool Outside = Depth == 0 && C != QLatin1Char('(');
+        if (C == QLatin1Char('('))
+            ++Depth;
+        else if (C == QLatin1Char(')') && Depth > 0)
+            --Depth;
+        const bool Part = Outside && C != QLatin1Char(')') && C != QLatin1Char(' ');
+        if (!Part && InWord) {
+            Words += Letter ? 1 : 0;
+            InWord = Letter = false;
+        }
+        if (Part) {
+            InWord = true;
+            Letter = Letter || C.isLetter();
+        }
+    }
+    return Words + (InWord && Letter ? 1 : 0);
+}
+
 bool IsLineBreak(QChar C)
 {
     return C == QLatin1Char('\n') || C == QLatin1Char('\r');

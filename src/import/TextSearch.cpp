@@ -3,11 +3,10 @@
 #include "platform/Numbers.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <iterator>
-#include <numeric>
-#include <utility>
 
 namespace {
 
@@ -306,27 +305,65 @@ bool CutInvalidMark(QString& S)
     return true;
 }
 
+namespace {
+
+const char* const NumberWords[] = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE", "TEN"};
+
+bool IsWordCharacter(QChar C)
+{
+    return C.isLetterOrNumber();
+}
+
+} // namespace
+
+QString NumberWordAlternatives()
+{
+    QStringList Words;
+    for (const char* Word : NumberWords)
+        Words << QLatin1String(Word);
+    return Words.join(QLatin1Char('|'));
+}
+
+int NumberWordValue(QStringView Word)
+{
+    for (int I = 0; I < int(std::size(NumberWords)); ++I)
+        if (Word == QLatin1String(NumberWords[I]))
+            return I + 1;
+    return 0;
+}
+
+int FindNumberWord(const QString& S, bool BlankAfter, qsizetype& At, qsizetype& Length)
+{
+    int Best = 0;
+    // The words of S one after the other; a hyphen between two word
+    // characters belongs to the word.
+    for (qsizetype I = 0; I < S.size();) {
+        if (!IsWordCharacter(S[I])) {
+            ++I;
+            continue;
+        }
+        qsizetype End = I + 1;
+        while (End < S.size()
+               && (IsWordCharacter(S[End])
+                   || (S[End] == QLatin1Char('-') && End + 1 < S.size() && IsWordCharacter(S[End + 1]))))
+            ++End;
+        const int Value = NumberWordValue(QStringView(S).mid(I, End - I));
+        if (Value > 0 && (Best == 0 || Value < Best) && (!BlankAfter || (End < S.size() && S[End] == QLatin1Char(' ')))) {
+            Best = Value;
+            At = I;
+            Length = End - I;
+        }
+        I = End;
+    }
+    return Best;
+}
+
 QString FirstNumber(const QString& S)
 {
-    // The earliest word of the list that ends at one of the text's blanks,
-    // found in one pass over the text.
-    static const QLatin1String Words[] = {QLatin1String("ONE"),   QLatin1String("TWO"),   QLatin1String("THREE"),
-                                          QLatin1String("FOUR"),  QLatin1String("FIVE"),  QLatin1String("SIX"),
-                                          QLatin1String("SEVEN"), QLatin1String("EIGHT"), QLatin1String("NINE"),
-                                          QLatin1String("TEN")};
-    const int None = int(std::size(Words));
-    int Word = None;
-    for (qsizetype Blank = S.indexOf(QLatin1Char(' ')); Blank >= 0 && Word > 0;
-         Blank = S.indexOf(QLatin1Char(' '), Blank + 1)) {
-        const QStringView Before = QStringView(S).left(Blank);
-        for (int I = 0; I < Word; ++I)
-            if (!Before.isEmpty() && Before.back() == Words[I].back() && Before.endsWith(Words[I])) {
-                Word = I;
-                break;
-            }
-    }
-    if (Word < None)
-        return QString::number(Word + 1);
+    qsizetype At = 0;
+    qsizetype Length = 0;
+    if (const int Word = FindNumberWord(S, true, At, Length))
+        return QString::number(Word);
     qsizetype First = 0;
     while (First < S.size() && !IsDigit(S[First]))
         ++First;
@@ -463,21 +500,6 @@ void RemoveAt(QString& S, qsizetype I, qsizetype Length)
     S.remove(I, Length);
 }
 
-// The 0-based index of the first occurrence of Key in S, ignoring case, that
-// stands as a word between word boundaries; -1 when none. "L" in "Pulse L"
-// is the second one.
-qsizetype IndexOfWord(const QString& S, const QString& Key)
-{
-    for (qsizetype I = IndexOfText(S, Key); I >= 0; I = IndexOfText(S, Key, I + 1)) {
-        const qsizetype After = I + Key.size();
-        const bool StartsWord = I == 0 || In(S[I - 1], WordBoundarySet);
-        const bool EndsWord = After >= S.size() || In(S[After], WordBoundarySet);
-        if (StartsWord && EndsWord)
-            return I;
-    }
-    return -1;
-}
-
 // Removes the key found at I (0-based; -1 when it was not found) and trims
 // what is left; whether it was found.
 bool RemoveFound(QString& S, qsizetype I, qsizetype KeyLength)
@@ -491,14 +513,17 @@ bool RemoveFound(QString& S, qsizetype I, qsizetype KeyLength)
 
 } // namespace
 
-QString RemoveKeyword(const QString& S, const QString& Key)
+// A word stands between word boundaries: "L" in "Pulse L" is the second one.
+qsizetype IndexOfWord(const QString& S, const QString& Key)
 {
-    const qsizetype I = IndexOfText(S, Key);
-    if (I < 0)
-        return S;
-    QString Result = S;
-    RemoveAt(Result, I, Key.size());
-    return Result;
+    for (qsizetype I = IndexOfText(S, Key); I >= 0; I = IndexOfText(S, Key, I + 1)) {
+        const qsizetype After = I + Key.size();
+        const bool StartsWord = I == 0 || In(S[I - 1], WordBoundarySet);
+        const bool EndsWord = After >= S.size() || In(S[After], WordBoundarySet);
+        if (StartsWord && EndsWord)
+            return I;
+    }
+    return -1;
 }
 
 bool FindAndRemove(QString& S, const QString& Key)
@@ -533,15 +558,28 @@ int PosOfWord(const QString& Key, const QString& S, qsizetype From)
         return 0;
     const bool LetterEnd = Key.back().isLetter();
     const bool LetterStart = Key.front().isLetterOrNumber();
+    // A hyphen joins the words on both sides of it into one: "laser-guided"
+    // and "anti-laser" hold no "laser".
+    const auto JoinedBefore = [&S](qsizetype I) {
+        return I > 1 && S[I - 1] == QLatin1Char('-') && S[I - 2].isLetterOrNumber();
+    };
+    const auto JoinedAfter = [&S](qsizetype After) {
+        return After + 1 < S.size() && S[After] == QLatin1Char('-') && S[After + 1].isLetterOrNumber();
+    };
     for (qsizetype I = IndexOfText(S, Key, From); I >= 0; I = IndexOfText(S, Key, I + 1)) {
         const qsizetype After = I + Key.size();
-        if (LetterStart && I > 0 && S[I - 1].isLetterOrNumber())
+        if (LetterStart && I > 0 && (S[I - 1].isLetterOrNumber() || JoinedBefore(I)))
             continue;
-        if (LetterEnd && After < S.size() && S[After].isLetter())
+        if (LetterEnd && After < S.size() && (S[After].isLetter() || JoinedAfter(After)))
             continue;
         return int(I) + 1;
     }
     return 0;
+}
+
+bool FindWholeAndRemove(QString& S, const QString& Key)
+{
+    return RemoveFound(S, PosOfWord(Key, S) - 1, Key.size());
 }
 
 bool HasWord(const QString& S, const QString& Key)
@@ -602,9 +640,6 @@ bool ReadComponentArmor(const QString& S, int& Points, bool& Fireproof)
     return true;
 }
 
-TSearchArray SearchTable;
-TSearchArray SortedSearchTable;
-
 TSearchFor MakeSearchRow(const QString& Key, const QString& Abbrev, const QString& Name, bool IsEquipment)
 {
     TSearchFor Row;
@@ -615,52 +650,11 @@ TSearchFor MakeSearchRow(const QString& Key, const QString& Abbrev, const QStrin
     return Row;
 }
 
-void SortSearchTable(bool ByAbbrev)
+TSearchArray SortSearchTable(const TSearchArray& Table, bool ByAbbrev)
 {
-    // A stable sort gives the order of picking the first longest row again
-    // and again; the crew recogniser sorts once for every item it reads.
-    const auto Length = [ByAbbrev](const TSearchFor& Row) { return (ByAbbrev ? Row.Abbrev : Row.Key).size(); };
-    QVector<qsizetype> Order(SearchTable.size());
-    std::iota(Order.begin(), Order.end(), 0);
-    std::stable_sort(Order.begin(), Order.end(), [&Length](qsizetype A, qsizetype B) {
-        return Length(std::as_const(SearchTable)[A]) > Length(std::as_const(SearchTable)[B]);
+    TSearchArray Sorted = Table;
+    std::stable_sort(Sorted.begin(), Sorted.end(), [ByAbbrev](const TSearchFor& A, const TSearchFor& B) {
+        return (ByAbbrev ? A.Abbrev : A.Key).size() > (ByAbbrev ? B.Abbrev : B.Key).size();
     });
-    // A place that already holds the row (the same sort as last time) takes
-    // only its marks: comparing where the texts lie is cheaper than copying
-    // them, which counts every text's users up and down.
-    const auto SameText = [](const QString& A, const QString& B) {
-        return A.constData() == B.constData() && A.size() == B.size();
-    };
-    SortedSearchTable.resize(SearchTable.size());
-    for (qsizetype I = 0; I < Order.size(); ++I) {
-        const TSearchFor& Row = std::as_const(SearchTable)[Order[I]];
-        TSearchFor& Place = SortedSearchTable[I];
-        if (SameText(Place.Key, Row.Key) && SameText(Place.Abbrev, Row.Abbrev) && SameText(Place.Name, Row.Name)) {
-            Place.Found = Row.Found;
-            Place.Used = Row.Used;
-            Place.IsEquipment = Row.IsEquipment;
-        } else {
-            Place = Row;
-        }
-        Place.Taken = false;
-    }
-    for (TSearchFor& Row : SearchTable)
-        Row.Taken = true;
-}
-
-void ResetSearchFlags(bool AlsoUsed)
-{
-    for (TSearchFor& Row : SortedSearchTable) {
-        Row.Found = false;
-        if (AlsoUsed)
-            Row.Used = false;
-    }
-}
-
-bool SearchEntryFound(const QString& Name)
-{
-    for (const TSearchFor& Row : SortedSearchTable)
-        if (Row.Name == Name && Row.Used)
-            return true;
-    return false;
+    return Sorted;
 }

@@ -40,6 +40,20 @@ QString MarkAndWith(const QString& S);
 bool CutInvalidMark(QString& S);
 
 // Numbers. CleanStrToInt raises EConvertError for a text that is no number.
+// The number words a count or a figure may be written in, ONE to TEN, as
+// alternatives of a pattern ("ONE|TWO|...").
+QString NumberWordAlternatives();
+// The value (1 to 10) of Word, a number word in capitals, else 0.
+int NumberWordValue(QStringView Word);
+// The number word of S that comes first in the list (ONE before TWO), as a
+// word of its own: a hyphen joins the words on both sides of it, so that
+// "NONE", "NETWORK", "LIGHTWEIGHT" and "ONE-SPACE" hold none. With
+// BlankAfter only a word followed by a blank counts. S is compared as it
+// stands: callers pass capitals. Its value, 0 when none; At and Length give
+// where it stands (0-based).
+int FindNumberWord(const QString& S, bool BlankAfter, qsizetype& At, qsizetype& Length);
+// The number word followed by a blank (as its value in digits), else the
+// first run of digits; empty when none.
 QString FirstNumber(const QString& S);
 // The first number standing as a word of its own, a count such as "2x" or
 // "3"; digits inside a word (the 2 of N2O) are none. Empty when none.
@@ -54,8 +68,8 @@ QString PrevWord(const QString& S, int& Pos, bool KeepDot);
 QString NextItem(const QString& S, int& Pos, bool SkipKeyword);
 QString PrevItem(const QString& S, int& Pos, bool FromWordStart);
 
-// Keyword removal, ignoring case.
-QString RemoveKeyword(const QString& S, const QString& Key);
+// Keyword removal, ignoring case; a comma right after the keyword goes with
+// it.
 bool FindAndRemove(QString& S, const QString& Key);
 bool FindWordAndRemove(QString& S, const QString& Key);
 // The 0-based index of the first occurrence of Key in S, ignoring case, that
@@ -68,8 +82,14 @@ bool FindAtWordStartAndRemove(QString& S, const QString& Key);
 // Position (1-based) of the first occurrence of Key in S, ignoring case,
 // that is no piece of a longer word: no letter or digit right before it,
 // and no letter right after it where Key ends in one ("HC" is not found in
-// "Brushcutter"); 0 when none.
+// "Brushcutter"), nor a hyphen that joins it to a word ("laser-guided");
+// 0 when none.
 int PosOfWord(const QString& Key, const QString& S, qsizetype From = 0);
+// The 0-based index of the first occurrence of Key that FindWordAndRemove
+// takes, -1 when none.
+qsizetype IndexOfWord(const QString& S, const QString& Key);
+// FindAndRemove of the occurrence PosOfWord finds.
+bool FindWholeAndRemove(QString& S, const QString& Key);
 // Whether FindWordAndRemove would find Key in S.
 bool HasWord(const QString& S, const QString& Key);
 void StripLeadingChar(QString& S, const QString& Set);
@@ -88,24 +108,14 @@ struct TSearchFor {
     QString Key;
     QString Abbrev;
     QString Name;
-    bool Found = false;
-    bool Used = false;
-    bool Taken = false;
     bool IsEquipment = false;
 };
 using TSearchArray = QVector<TSearchFor>;
 
-// A row as a table builder sets it: the key upper-cased, the flags clear.
+// A row as a table builder sets it: the key upper-cased.
 TSearchFor MakeSearchRow(const QString& Key, const QString& Abbrev, const QString& Name,
                          bool IsEquipment = false);
 
-// The table one recogniser builds for itself, and its copy in search order;
-// both are empty between recognisers.
-extern TSearchArray SearchTable;
-extern TSearchArray SortedSearchTable;
-
-// Copies SearchTable into SortedSearchTable longest key (or abbreviation)
-// first, ties in table order; by abbreviation, rows without one come last.
-void SortSearchTable(bool ByAbbrev);
-void ResetSearchFlags(bool AlsoUsed);
-bool SearchEntryFound(const QString& Name);
+// The table longest key (or abbreviation) first, ties in table order; by
+// abbreviation, rows without one come last.
+TSearchArray SortSearchTable(const TSearchArray& Table, bool ByAbbrev);

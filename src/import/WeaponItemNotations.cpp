@@ -1,5 +1,6 @@
 #include "import/WeaponItemNotations.h"
 
+#include "import/PartText.h"
 #include "import/TextSearch.h"
 #include "model/Global.h"
 
@@ -41,36 +42,124 @@ int FirstRemoved(QString& Item, const QStringList& Texts, bool WholeWord)
     return -1;
 }
 
-QString ParseLocation(QString& Item)
+namespace {
+
+struct TPlace {
+    const char* Word;
+    const char* Text;
+};
+// The places a weapon item names, in the order they are looked for: the
+// headings of the program's own stat block first, so that "in" and "on
+// rocket" go with them; the words and headings players write besides the
+// program's own ("rear", "aft", "fwd", "top-mounted", "underbody").
+const TPlace Places[] = {
+    {"IN TURRET:", "turret: "}, {"ON ROCKET PLATFORM:", "rocket platform: "},
+    {"ON ROCKET EWP:", "ewp: "}, {"ON EWP:", "ewp: "},
+    {"FRONT", "front: "},  {"LEFT", "left: "},     {"RIGHT", "right: "},
+    {"BACK", "back: "},    {"TOP", "top: "},       {"UNDER", "under: "},
+    {"REAR", "back: "},    {"AFT", "back: "},      {"FWD", "front: "},  {"FORWARD", "front: "},
+    {"FRONT-MOUNTED", "front: "}, {"REAR-MOUNTED", "back: "}, {"TOP-MOUNTED", "top: "},
+    {"UNDERBODY", "under: "}, {"UNDER-MOUNTED", "under: "}, {"PORT", "left: "}, {"STARBOARD", "right: "},
+    // Place words that name no one place: the weapon is left to the user.
+    {"SIDE", ""}, {"SIDES", ""}, {"SIDE-MOUNTED", ""}, {"CENTER", ""}, {"CENTRE", ""}, {"MIDDLE", ""},
+    {"FRONT:", "front: "}, {"LEFT:", "left: "},    {"RIGHT:", "right: "},
+    {"BACK:", "back: "},   {"TOP:", "top: "},      {"UNDER:", "under: "},
+    {"REAR:", "back: "},   {"AFT:", "back: "},     {"FWD:", "front: "}, {"FORWARD:", "front: "},
+    {"UNDERBODY:", "under: "}, {"PORT:", "left: "}, {"STARBOARD:", "right: "}, {"SIDE:", ""}, {"SIDES:", ""},
+    {"TURRET:", "turret: "}, {"PLATFORM:", "rocket platform: "}, {"EWP:", "ewp: "},
+    {"F:", "front: "},     {"L:", "left: "},       {"R:", "right: "},
+    {"B:", "back: "},      {"T:", "top: "},        {"U:", "under: "},
+    {"(F)", "front: "},    {"(L)", "left: "},      {"(R)", "right: "},
+    {"(B)", "back: "},     {"(U)", "under: "},     {"(T)", "top: "},
+};
+
+const QStringList& PlaceWords()
 {
-    struct TPlace {
-        const char* Word;
+    static const QStringList Words = TextColumn(Places, &TPlace::Word);
+    return Words;
+}
+
+// The notations of the weapon computers, found anywhere in an item.
+const QStringList& HRSWCTexts()
+{
+    static const QStringList Texts = {QStringLiteral("Hi-Res Single Weapon Computer"), QStringLiteral("Hi-Res SWC"),
+                                      QStringLiteral("HiRes-SWC"), QStringLiteral("Hi-Res-SWC"),
+                                      QStringLiteral("+HRSWC"), QStringLiteral("HRSWC for")};
+    return Texts;
+}
+
+const QStringList& SWCTexts()
+{
+    static const QStringList Texts = {QStringLiteral("Single Weapon Computer"),
+                                      QStringLiteral("Single-Weapon Computer"), QStringLiteral("+SWC"),
+                                      QStringLiteral("SWC for")};
+    return Texts;
+}
+
+} // namespace
+
+QStringList WeaponItemPhrases()
+{
+    QStringList Phrases = HRSWCTexts() + SWCTexts();
+    Phrases << QStringLiteral("Extra Magazine");
+    for (const QString& Word : PlaceWords())
+        if (Word.contains(QLatin1Char(' ')))
+            Phrases << Word.chopped(1);
+    return Phrases;
+}
+
+bool IsPlaceWord(const QString& Word)
+{
+    const QString U = AnsiUpper(Word);
+    const QStringList& Words = PlaceWords();
+    for (const QString& Form : {U, U + QLatin1Char(':')})
+        if (const qsizetype Row = Words.indexOf(Form); Row >= 0 && *Places[Row].Text)
+            return true;
+    return false;
+}
+
+TLocation TakeWeaponPlace(QString& Line)
+{
+    // The places stage 1 writes, each with where the design holds it. Top
+    // and under weapons sit where the rest of the program can take them: on
+    // the roof in the turret, under the body at the back with the dropped
+    // weapons.
+    static const struct {
         const char* Text;
+        TLocation Location;
+    } Written[] = {
+        {"rocket platform:", locRocketPlatform}, {"FRONT:", locFront},   {"LEFT:", locLeft},
+        {"RIGHT:", locRight},                    {"BACK:", locBack},     {"TOP:", locTurret},
+        {"UNDER:", locBack},                     {"TURRET:", locTurret}, {"PLATFORM:", locRocketPlatform},
+        {"EWP:", locEWP},
     };
-    // The headings of the program's own stat block first, so that "in" and
-    // "on rocket" go with them.
-    static const TPlace Places[] = {
-        {"IN TURRET:", "turret: "}, {"ON ROCKET PLATFORM:", "rocket platform: "},
-        {"ON ROCKET EWP:", "ewp: "}, {"ON EWP:", "ewp: "},
-        {"FRONT", "front: "},  {"LEFT", "left: "},     {"RIGHT", "right: "},
-        {"BACK", "back: "},    {"TOP", "top: "},       {"UNDER", "under: "},
-        {"FRONT:", "front: "}, {"LEFT:", "left: "},    {"RIGHT:", "right: "},
-        {"BACK:", "back: "},   {"TOP:", "top: "},      {"UNDER:", "under: "},
-        {"TURRET:", "turret: "}, {"PLATFORM:", "rocket platform: "}, {"EWP:", "ewp: "},
-        {"F:", "front: "},     {"L:", "left: "},       {"R:", "right: "},
-        {"B:", "back: "},      {"T:", "top: "},        {"U:", "under: "},
-        {"(F)", "front: "},    {"(L)", "left: "},      {"(R)", "right: "},
-        {"(B)", "back: "},     {"(U)", "under: "},     {"(T)", "top: "},
-    };
-    static const QStringList Words = [] {
-        QStringList List;
-        for (const TPlace& Place : Places)
-            List << QLatin1String(Place.Word);
-        return List;
-    }();
+    for (const auto& Place : Written)
+        if (FindWordAndRemove(Line, QLatin1String(Place.Text)))
+            return Place.Location;
+    return locFront;
+}
+
+QString ParseLocation(QString& Item, bool& Heading)
+{
     QString Location;
-    if (const int Found = FirstRemoved(Item, Words, true); Found >= 0)
-        Location = QLatin1String(Places[Found].Text);
+    Heading = false;
+    const QStringList& Words = PlaceWords();
+    // Most items hold no heading and no bracket: the rows written with one
+    // are not searched for there.
+    const bool Colon = Item.contains(QLatin1Char(':'));
+    const bool Bracket = Item.contains(QLatin1Char('('));
+    for (qsizetype Row = 0; Row < Words.size(); ++Row) {
+        const QString& Word = Words[Row];
+        if ((!Colon && Word.endsWith(QLatin1Char(':'))) || (!Bracket && Word.startsWith(QLatin1Char('('))))
+            continue;
+        const qsizetype At = IndexOfWord(Item, Word);
+        if (At < 0)
+            continue;
+        Heading = Word.endsWith(QLatin1Char(':')) || TrimSeparators(Item.left(At)).isEmpty();
+        FindWordAndRemove(Item, Word);
+        Location = *Places[Row].Text ? QLatin1String(Places[Row].Text) : NoPlace;
+        break;
+    }
     StripLeadingChar(Item, QStringLiteral(":"));
     return Location;
 }
@@ -92,15 +181,11 @@ QString ParseCount(QString& Item)
             Item.remove(Item.indexOf(N), N.size());
         }
     } else {
-        static const char* const Words[] = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
-        const QString U = AnsiUpper(Item);
-        for (int i = 0; i < 9; ++i) {
-            const qsizetype P = Pos(QLatin1String(Words[i]), U) - 1;
-            if (P >= 0) {
-                N = QString::number(i + 1);
-                Item.remove(P, qsizetype(qstrlen(Words[i])));
-                break;
-            }
+        qsizetype At = 0;
+        qsizetype Length = 0;
+        if (const int Word = FindNumberWord(AnsiUpper(Item), false, At, Length)) {
+            N = QString::number(Word);
+            Item.remove(At, Length);
         }
     }
     if (!N.isEmpty())
@@ -129,24 +214,23 @@ QString ParseAmmo(QString& Item)
         const char* Text;
         const char* Abbrev;
     };
+    // Each found as a whole: "HEAT" is no load in "heater", "(AP" none in
+    // "(approx.)".
     static const TAmmo Ammos[] = {
         {"HEAT", "HEAT"}, {"Sabot", "Sabot"}, {"APFSDS", "Sabot"}, {"(APE", "APe"}, {"(AP", "AP"},
         {"(XPe", "XPe"}, {"(XP", "XP"}, {"(HD", "HD"}, {"(IA", "IA"}, {"(T,", "T"}, {"(T)", "T"},
         {" with APE ammo", "APe"}, {" with AP ammo", "AP"}, {" with XP ammo", "XP"},
         {" with HD ammo", "HD"}, {" with IA ammo", "IA"}, {" with T ammo", "T"},
     };
-    static const QStringList Texts = [] {
-        QStringList List;
-        for (const TAmmo& Entry : Ammos)
-            List << QLatin1String(Entry.Text);
-        return List;
-    }();
+    static const QStringList Texts = TextColumn(Ammos, &TAmmo::Text);
     QString Ammo;
-    if (const int Found = FirstRemoved(Item, Texts); Found >= 0) {
-        Ammo = QLatin1String(Ammos[Found].Abbrev);
-        FindAndRemove(Item, QStringLiteral("AMMO"));
-        FindWordAndRemove(Item, QStringLiteral("WITH"));
-    }
+    for (qsizetype Row = 0; Row < Texts.size(); ++Row)
+        if (FindWholeAndRemove(Item, Texts[Row])) {
+            Ammo = QLatin1String(Ammos[Row].Abbrev);
+            FindWordAndRemove(Item, QStringLiteral("AMMO"));
+            FindWordAndRemove(Item, QStringLiteral("WITH"));
+            break;
+        }
     DropStrayBracket(Item);
     return Ammo;
 }
@@ -167,19 +251,17 @@ bool ParseLoads(QString& Item, QStringList& Loads, int& Magazines, QString& Asid
     // The notations of a load for some weapons of the group, each with the
     // places of its count and its load: the count before ("one HEAT", "2x
     // AP", "2xAP", "x2 AP") or after ("HEAT x2", "AP x 2").
-    static const QString Count = QStringLiteral("(\\d{1,3}|one|two|three|four|five|six)");
+    static const QString Count = QStringLiteral("(\\d{1,3}|%1)").arg(NumberWordAlternatives());
     static const struct {
         QRegularExpression Pattern;
         int Count;
         int Load;
     } LoadCounts[] = {
-        {QRegularExpression(QStringLiteral("^%1\\s*(?:x\\s*|\\s)\\s*(\\S+)$").arg(Count), QRegularExpression::CaseInsensitiveOption),
+        {QRegularExpression(QStringLiteral("^%1(?:\\s+|\\s*x\\s*)(\\S+)$").arg(Count), QRegularExpression::CaseInsensitiveOption),
          1, 2},
         {QRegularExpression(QStringLiteral("^x\\s*%1\\s+(\\S+)$").arg(Count), QRegularExpression::CaseInsensitiveOption), 1, 2},
         {QRegularExpression(QStringLiteral("^(\\S+?)\\s*x\\s*%1$").arg(Count), QRegularExpression::CaseInsensitiveOption), 2, 1},
     };
-    static const QStringList NumberWords = {QStringLiteral("ONE"), QStringLiteral("TWO"), QStringLiteral("THREE"),
-                                            QStringLiteral("FOUR"), QStringLiteral("FIVE"), QStringLiteral("SIX")};
     // More loads than any group holds name no more weapons.
     constexpr int MaxLoadsNamed = 100;
     for (qsizetype Open = Item.indexOf(QLatin1Char('(')); Open >= 0;) {
@@ -188,7 +270,10 @@ bool ParseLoads(QString& Item, QStringList& Loads, int& Magazines, QString& Asid
             break;
         QStringList Found;
         int Extra = 0;
-        bool AllRead = true;
+        // The pieces read as loads or magazines are taken; the others stay
+        // in the bracket for the user ("one normal" of "(one HEAT, one
+        // normal)"), never taken for a load of the whole group.
+        QStringList Unknown;
         for (const QString& Piece : Item.mid(Open + 1, Close - Open - 1).split(QLatin1Char(','))) {
             const QString Text = Piece.trimmed();
             const QRegularExpressionMatch M = Magazine.match(Text);
@@ -203,8 +288,8 @@ bool ParseLoads(QString& Item, QStringList& Loads, int& Magazines, QString& Asid
             for (const auto& Notation : LoadCounts)
                 if (const QRegularExpressionMatch C = Notation.Pattern.match(Text); C.hasMatch()) {
                     const QString N = AnsiUpper(C.captured(Notation.Count));
-                    const int Word = int(NumberWords.indexOf(N));
-                    Weapons = Word >= 0 ? Word + 1 : qBound(1, N.toInt(), MaxLoadsNamed);
+                    const int Word = NumberWordValue(N);
+                    Weapons = Word > 0 ? Word : qBound(1, N.toInt(), MaxLoadsNamed);
                     Load = C.captured(Notation.Load);
                     break;
                 }
@@ -219,16 +304,19 @@ bool ParseLoads(QString& Item, QStringList& Loads, int& Magazines, QString& Asid
                     Known = true;
                     break;
                 }
-            AllRead = AllRead && Known;
+            if (!Known)
+                Unknown << Text;
         }
+        const bool AllRead = Unknown.isEmpty();
         const bool SecondLoads = !Loads.isEmpty() && !Found.isEmpty();
-        if (AllRead && !SecondLoads && (Found.count(QStringLiteral("-")) < Found.size() || Extra > 0)) {
-            Item.remove(Open, Close - Open + 1);
+        if (!SecondLoads && (Found.count(QStringLiteral("-")) < Found.size() || Extra > 0)) {
+            const QString Rest = AllRead ? QString() : QStringLiteral("(") + Unknown.join(QStringLiteral(", ")) + QLatin1Char(')');
+            Item.replace(Open, Close - Open + 1, Rest);
             if (!Found.isEmpty())
                 Loads = Found;
             Magazines += Extra;
             Read = true;
-            Open = Item.indexOf(QLatin1Char('('), Open);
+            Open = Item.indexOf(QLatin1Char('('), Open + Rest.size());
         } else if (AllRead && SecondLoads) {
             Aside += QLatin1Char(' ') + Item.mid(Open, Close - Open + 1);
             Item.remove(Open, Close - Open + 1);
@@ -254,10 +342,7 @@ bool ParseExtraMagazine(QString& Item)
 
 bool ParseHRSWC(QString& Item)
 {
-    static const QStringList Texts = {QStringLiteral("Hi-Res Single Weapon Computer"), QStringLiteral("Hi-Res SWC"),
-                                      QStringLiteral("HiRes-SWC"), QStringLiteral("Hi-Res-SWC"),
-                                      QStringLiteral("+HRSWC"), QStringLiteral("HRSWC for")};
-    bool Found = FirstRemoved(Item, Texts) >= 0
+    bool Found = FirstRemoved(Item, HRSWCTexts()) >= 0
                  || FindWordAndRemove(Item, QStringLiteral("HRSWC"));
     DropStrayBracket(Item);
     return Found;
@@ -265,10 +350,7 @@ bool ParseHRSWC(QString& Item)
 
 bool ParseSWC(QString& Item)
 {
-    static const QStringList Texts = {QStringLiteral("Single Weapon Computer"),
-                                      QStringLiteral("Single-Weapon Computer"), QStringLiteral("+SWC"),
-                                      QStringLiteral("SWC for")};
-    bool Found = FirstRemoved(Item, Texts) >= 0
+    bool Found = FirstRemoved(Item, SWCTexts()) >= 0
                  || FindWordAndRemove(Item, QStringLiteral("SWC"));
     DropStrayBracket(Item);
     return Found;

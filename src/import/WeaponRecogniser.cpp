@@ -2,8 +2,10 @@
 
 #include "import/AddOnNotations.h"
 #include "import/KeywordTables.h"
+#include "import/PartText.h"
 #include "import/TextSearch.h"
 #include "import/WeaponItemNotations.h"
+#include "model/Global.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -152,9 +154,13 @@ struct TItemReading {
     // note may hold a place word ("(on the left)") that places nothing.
     QString BeforePlace;
     QString PlaceBefore;
+    // The item names a place word that names no one place ("side").
+    bool NoPlace = false;
     bool Turret = false;
     QString AddOnSize;
     QString Weapon;
+    // The weapon's name in the rules, without the options written after it.
+    QString WeaponName;
     QString Accessory;
     QString Bracket;
     // Laser options handed to the weapon before the item.
@@ -180,10 +186,11 @@ const TLaserOption LaserOptions[] = {
 // besides them goes to the leftovers.
 class TWeaponListReader
 {
-    const TSortedTables FTables = SortedTables();
+    const TSortedTables FTables = WeaponSearchTables();
     QStringList FLeftovers;
-    // A list such as back: FT, MD places every weapon after the location
-    // word there, up to the next location word.
+    // A list such as back: FT, MD places every weapon after the heading
+    // there, up to the next heading; a place after a weapon ("SD back") is
+    // that weapon's alone.
     QString FLastLocation;
 
     void ReadPlace(TItemReading& R);
@@ -257,10 +264,14 @@ void TWeaponListReader::ReadPlace(TItemReading& R)
     R.PlaceBefore = FLastLocation;
     // The words Top and Side of a pod's name are no location.
     if (!HasWord(R.Item, QStringLiteral("EWP"))) {
-        R.Location = ParseLocation(R.Item);
+        bool Heading = false;
+        R.Location = ParseLocation(R.Item, Heading);
+        R.NoPlace = R.Location == NoPlace;
+        if (R.NoPlace)
+            R.Location.clear();
         if (R.Location.isEmpty())
             R.Location = FLastLocation;
-        else
+        else if (Heading)
             FLastLocation = R.Location;
     }
     R.Item += SecondLoads;
@@ -323,14 +334,20 @@ bool TWeaponListReader::ReadBumperTriggers(TItemReading& R)
 {
     if (PosText(QStringLiteral("BUMPER TRIGGER"), R.Item) == 0)
         return false;
+    // What the item holds besides the triggers is left to the user; a
+    // sentence that names them is left whole.
+    if (!FindAndRemove(R.Item, QStringLiteral("BUMPER TRIGGERS")))
+        FindAndRemove(R.Item, QStringLiteral("BUMPER TRIGGER"));
+    if (WordsOutsideBrackets(R.Item) > 1) {
+        FLastLocation = R.PlaceBefore;
+        FLeftovers << R.Untouched;
+        return true;
+    }
     if (R.Count == QLatin1String("2"))
         EquipmentLines << QStringLiteral("Bumper Trigger Front") << QStringLiteral("Bumper Trigger Back");
     else
         EquipmentLines << (R.Location == QLatin1String("back: ") ? QStringLiteral("Bumper Trigger Back")
                                                                   : QStringLiteral("Bumper Trigger Front"));
-    // What the item holds besides the triggers is left to the user.
-    if (!FindAndRemove(R.Item, QStringLiteral("BUMPER TRIGGERS")))
-        FindAndRemove(R.Item, QStringLiteral("BUMPER TRIGGER"));
     LeaveRest(R.Item);
     return true;
 }
@@ -342,6 +359,7 @@ void TWeaponListReader::ReadName(TItemReading& R)
         return;
     }
     R.Weapon = FindByKey(R.Item, false, R.Count, FTables);
+    R.WeaponName = R.Weapon;
     if (!R.Weapon.isEmpty())
         return;
     if (!R.AddOnSize.isEmpty() && FindWordAndRemove(R.Item, QStringLiteral("EWP"))) {
@@ -354,7 +372,7 @@ void TWeaponListReader::ReadName(TItemReading& R)
             ReadAccessoryNote(R);
     }
     if (R.Accessory.isEmpty())
-        R.Weapon = FindWeaponByAbbrev(R.Item, FTables);
+        R.Weapon = R.WeaponName = FindWeaponByAbbrev(R.Item, FTables);
 }
 
 // A bracket that held only a location word, as in Bumper Spikes (front), is
@@ -398,8 +416,37 @@ void TWeaponListReader::ReadLaserOptions(TItemReading& R)
     R.OptionsHandedOn = !Marks.isEmpty() && !WeaponLines.isEmpty();
 }
 
+// Whether what is left of an item that names a part, outside its brackets,
+// holds words no notation read: the item is a sentence or a note ("Lasers
+// are for wimps", "the flamethrower was removed"), not a part, and stays
+// whole with the user. A bracket after the part is its note, and one word
+// beside it ("Searchlight extra") is left to the user with the part read.
+bool IsProse(const TItemReading& R)
+{
+    return (!R.Weapon.isEmpty() || !R.Accessory.isEmpty()) && WordsOutsideBrackets(R.Item) > 1;
+}
+
+// Whether the rules let the weapon of that name stand at the front, where a
+// weapon goes that the text gives no place.
+bool MountsAtFront(const QString& Name)
+{
+    for (const TWeaponType& Weapon : WeaponTypes.Items)
+        if (Weapon.Name == Name)
+            return Weapon.MountPoints.contains(QLatin1String(";FRONT;"), Qt::CaseInsensitive);
+    return true;
+}
+
 void TWeaponListReader::Write(TItemReading& R)
 {
+    // A weapon the rules keep from the front ("MD") with no place written,
+    // or with a place word that names no one place ("MG side"), is left to
+    // the user, who knows where it goes.
+    const bool PlaceUnknown = R.NoPlace || (R.Location.isEmpty() && !MountsAtFront(R.WeaponName));
+    if (IsProse(R) || (!R.WeaponName.isEmpty() && PlaceUnknown)) {
+        FLastLocation = R.PlaceBefore;
+        FLeftovers << R.Untouched;
+        return;
+    }
     if (!R.Weapon.isEmpty()) {
         QString Line = (R.Location.isEmpty() ? QStringLiteral("front: ") : R.Location) + QLatin1Char(' ')
                        + CountPrefix(R.Count, false) + R.Weapon;
@@ -456,10 +503,8 @@ void TWeaponListReader::LeaveRest(const QString& Item)
 
 QString ParseWeapons(QString& S)
 {
-    BuildWeaponSearchTable();
     TWeaponListReader Reader;
     Reader.Read(S);
-    ClearSearchTables();
     const QStringList& WeaponLines = Reader.WeaponLines;
     const QStringList& EquipmentLines = Reader.EquipmentLines;
     if (WeaponLines.isEmpty() && EquipmentLines.isEmpty())

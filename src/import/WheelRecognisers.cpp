@@ -2,8 +2,58 @@
 
 #include "import/PartText.h"
 #include "import/TextSearch.h"
+#include "model/RulesTypes.h"
 
 #include <QStringList>
+
+namespace {
+
+// The tire options and kinds, each with its notations: the first a whole
+// word where it is a bare abbreviation, the others found anywhere; and the
+// text the tire line writes for it.
+// An option has the tire's mark it sets in stage 2; a kind is found there
+// among the rules' tires by its name.
+const struct TTireNotation {
+    const char* Word;
+    const char* Others[3];
+    const char* Text;
+    bool TTireType::*Option;
+} TireNotations[] = {
+    {"HD", {"Heavy-Duty", "Heavy Duty", "HeavyDuty"}, "Heavy-Duty ", nullptr},
+    {"FP", {"Fire-Proof", "Fire Proof", "FireProof"}, "Fireproof ", &TTireType::Fireproof},
+    {"PR", {"Puncture-Resistant", "Puncture Resistant", "PunctureResistant"}, "Puncture-Resistant ", nullptr},
+    {nullptr, {"Solid", nullptr, nullptr}, "Solid ", nullptr},
+    {"PC", {"Plasti-core", "Plasti Core", "Plasticore"}, "Plasticore ", nullptr},
+    {nullptr, {"Standard", nullptr, nullptr}, "Standard ", nullptr},
+    {nullptr, {"Radial", nullptr, nullptr}, "Radial ", &TTireType::Radial},
+    {"OR", {"Off-Road", "Off Road", "Offroad"}, "Off-road ", &TTireType::OffRoad},
+    {nullptr, {"Racing", nullptr, nullptr}, "Racing ", &TTireType::Racing},
+    {"SB", {"Steel-Belted", "Steel Belted", "SteelBelted"}, "Steelbelted ", &TTireType::Steelbelt},
+    {"Metal", {nullptr, nullptr, nullptr}, "Metal ", nullptr},
+};
+
+} // namespace
+
+QStringList TireWords()
+{
+    QStringList Words;
+    for (const TTireNotation& Notation : TireNotations) {
+        if (Notation.Word)
+            Words << QLatin1String(Notation.Word);
+        for (const char* Other : Notation.Others)
+            if (Other)
+                Words << QLatin1String(Other);
+        Words << QString::fromLatin1(Notation.Text).trimmed();
+    }
+    return Words;
+}
+
+void SetTireOptions(const QString& Line, TTireType& Tire)
+{
+    for (const TTireNotation& Notation : TireNotations)
+        if (Notation.Option)
+            Tire.*Notation.Option = PosText(QString::fromLatin1(Notation.Text).trimmed(), Line) > 0;
+}
 
 QString DescribeTireItem(QString Item, bool DefaultRear, QString* Unread)
 {
@@ -23,25 +73,7 @@ QString DescribeTireItem(QString Item, bool DefaultRear, QString* Unread)
         Item = ReplaceText(Item, QLatin1String(Word), QString());
     while (FindWordAndRemove(Item, QStringLiteral("BACK"))) {
     }
-    // The first alternative is a whole word where it is a bare abbreviation.
-    static const struct {
-        const char* Word;
-        const char* Others[3];
-        const char* Text;
-    } Groups[] = {
-        {"HD", {"Heavy-Duty", "Heavy Duty", "HeavyDuty"}, "Heavy-Duty "},
-        {"FP", {"Fire-Proof", "Fire Proof", "FireProof"}, "Fireproof "},
-        {"PR", {"Puncture-Resistant", "Puncture Resistant", "PunctureResistant"}, "Puncture-Resistant "},
-        {nullptr, {"Solid", nullptr, nullptr}, "Solid "},
-        {"PC", {"Plasti-core", "Plasti Core", "Plasticore"}, "Plasticore "},
-        {nullptr, {"Standard", nullptr, nullptr}, "Standard "},
-        {nullptr, {"Radial", nullptr, nullptr}, "Radial "},
-        {"OR", {"Off-Road", "Off Road", "Offroad"}, "Off-road "},
-        {nullptr, {"Racing", nullptr, nullptr}, "Racing "},
-        {"SB", {"Steel-Belted", "Steel Belted", "SteelBelted"}, "Steelbelted "},
-        {"Metal", {nullptr, nullptr, nullptr}, "Metal "},
-    };
-    for (const auto& G : Groups) {
+    for (const auto& G : TireNotations) {
         bool Found = G.Word && FindWordAndRemove(Item, QLatin1String(G.Word));
         for (const char* Other : G.Others)
             if (!Found && Other)

@@ -37,8 +37,6 @@ TEST_F(CrewRecogniser, ReadsSeatsAndGear)
         QString S = QLatin1String(Case.Text);
         EXPECT_EQ(ParseCrew(S).toStdString(), Case.Value) << Case.Text;
         EXPECT_EQ(S.toStdString(), Case.Remains) << Case.Text;
-        EXPECT_TRUE(SearchTable.isEmpty());
-        EXPECT_TRUE(SortedSearchTable.isEmpty());
     }
 }
 
@@ -132,8 +130,6 @@ TEST_F(WeaponRecogniser, ReadsWeaponsAndAccessories)
         QString S = QLatin1String(Case.Text);
         EXPECT_EQ(ParseWeapons(S).toStdString(), Case.Value) << Case.Text;
         EXPECT_EQ(S.toStdString(), Case.Remains) << Case.Text;
-        EXPECT_TRUE(SearchTable.isEmpty());
-        EXPECT_TRUE(SortedSearchTable.isEmpty());
     }
 }
 

@@ -199,7 +199,7 @@ TEST(PartRecognisers, Armor)
 TEST(PartRecognisers, Engine)
 {
     Check(ParseEngine,
-          {{"X, TTCAT Power Plant, Y", "T-Cat Power Plant", "X, Y"},
+          {{"X, T-Cat Power Plant, Y", "T-Cat Power Plant", "X, Y"},
            {"X, Large Power Plant (Superconductors, Platinum Catalyst), Y",
             "Large Power Plant with Superconductors, Platinum Catalyst", "X, Y"},
            {"X, Small PP (ISC), Y", "Small Power Plant with Improved Supercharger Capacitor", "X, Y"},

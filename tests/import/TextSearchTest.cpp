@@ -106,7 +106,7 @@ TEST(TextSearch, FirstNumber)
 {
     // A number word counts only with a blank after it.
     const TTextCase Cases[] = {{"TEN ONE ", "1"}, {"ROCKET 12 AND 3", "12"}, {"", ""},
-                               {"NONE ", "1"},    {"ten ", ""},              {"X7Y", "7"},
+                               {"NONE ", ""},     {"ten ", ""},              {"X7Y", "7"},
                                {"SEVEN EIGHT ", "7"}, {"EIGHT", ""},        {"TWO  3", "2"},
                                {"MG ONE", ""},    {"5 SIX MG", "6"}};
     for (const auto& C : Cases)
@@ -180,12 +180,6 @@ TEST(TextSearch, PrevItem)
     EXPECT_EQ(PrevItem(S, P, true), QString());
 }
 
-TEST(TextSearch, RemoveKeyword)
-{
-    EXPECT_EQ(RemoveKeyword(QStringLiteral("a Rollcage, b"), QStringLiteral("ROLLCAGE")), QStringLiteral("a  b"));
-    EXPECT_EQ(RemoveKeyword(QStringLiteral("a b"), QStringLiteral("x")), QStringLiteral("a b"));
-}
-
 TEST(TextSearch, FindAndRemoveAndItsWholeWordForm)
 {
     QString S = QStringLiteral("SHP, HP");
@@ -211,50 +205,17 @@ TEST(TextSearch, StripLeadingChar)
 
 TEST(TextSearch, SortSearchTableLongestFirst)
 {
-    SearchTable = {MakeSearchRow(QStringLiteral("ab"), QString(), QStringLiteral("1")),
-                   MakeSearchRow(QStringLiteral("abc"), QStringLiteral("A"), QStringLiteral("2")),
-                   MakeSearchRow(QStringLiteral("xy"), QStringLiteral("XYZ"), QStringLiteral("3"))};
-    SortSearchTable(false);
+    const TSearchArray Table = {MakeSearchRow(QStringLiteral("ab"), QString(), QStringLiteral("1")),
+                                MakeSearchRow(QStringLiteral("abc"), QStringLiteral("A"), QStringLiteral("2")),
+                                MakeSearchRow(QStringLiteral("xy"), QStringLiteral("XYZ"), QStringLiteral("3"))};
     QStringList Keys;
-    for (const TSearchFor& Row : SortedSearchTable)
+    for (const TSearchFor& Row : SortSearchTable(Table, false))
         Keys += Row.Key;
     EXPECT_EQ(Keys, QStringList({QStringLiteral("ABC"), QStringLiteral("AB"), QStringLiteral("XY")}));
-    SortSearchTable(true);
     QStringList Names;
-    for (const TSearchFor& Row : SortedSearchTable)
+    for (const TSearchFor& Row : SortSearchTable(Table, true))
         Names += Row.Name;
     EXPECT_EQ(Names, QStringList({QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")}));
-    SortedSearchTable[1].Used = true;
-    EXPECT_TRUE(SearchEntryFound(QStringLiteral("2")));
-    ResetSearchFlags(true);
-    EXPECT_FALSE(SearchEntryFound(QStringLiteral("2")));
-    SearchTable.clear();
-    SortedSearchTable.clear();
-}
-
-TEST(TextSearch, SortingAgainTakesTheTablesMarksAndTexts)
-{
-    SearchTable = {MakeSearchRow(QStringLiteral("ab"), QString(), QStringLiteral("1")),
-                   MakeSearchRow(QStringLiteral("abc"), QStringLiteral("A"), QStringLiteral("2"))};
-    SortSearchTable(false);
-    // The same order again, with a mark set and a name changed in the
-    // table sorted from.
-    SearchTable[0].Used = true;
-    SearchTable[1].Name = QStringLiteral("two");
-    SortSearchTable(false);
-    ASSERT_EQ(SortedSearchTable.size(), 2);
-    EXPECT_EQ(SortedSearchTable[0].Name, QStringLiteral("two"));
-    EXPECT_FALSE(SortedSearchTable[0].Used);
-    EXPECT_EQ(SortedSearchTable[1].Name, QStringLiteral("1"));
-    EXPECT_TRUE(SortedSearchTable[1].Used);
-    EXPECT_TRUE(SearchEntryFound(QStringLiteral("1")));
-    // A table that shrank leaves no row of the longer one behind.
-    SearchTable.removeLast();
-    SortSearchTable(false);
-    ASSERT_EQ(SortedSearchTable.size(), 1);
-    EXPECT_EQ(SortedSearchTable[0].Name, QStringLiteral("1"));
-    SearchTable.clear();
-    SortedSearchTable.clear();
 }
 
 } // namespace
