@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/ComponentArmorRow.h"
 #include "designer/FileDialog.h"
 #include "designer/OneLineMemo.h"
 #include "designer/RowScrollBox.h"
@@ -16,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -166,6 +168,12 @@ public:
     void FillCA();
     void AddObjectToCAList(const QString& Caption, int Tag, double Spaces, const QString& LabelText);
     void AddWeaponToCAList(const TWeaponType& Weapon, int Index);
+    // What the rows of the seats, the engine and the weapons are to show.
+    std::vector<TCARow> WantedCARows();
+    TCARow ObjectCARow(const QString& Caption, int Tag, double Spaces, const QString& LabelText);
+    TCARow WeaponCARow(const TWeaponType& Weapon, int Index);
+    // Builds the row's controls at CARowTop and advances it.
+    void AddCARow(TCARow row);
     void chkCAFPClick(QWidget* Sender);
     void seCAChange(QWidget* Sender);
     void FillEquipmentList();
@@ -192,6 +200,8 @@ public:
     QCheckBox* chkAddOnEWPRocket = nullptr;
     // Top of the next component-armor row in the scroll box's content.
     int CARowTop = 0;
+    // The component-armor rows as they stand, in order.
+    std::vector<TCARow> CARows;
 
     // File commands and recent files (MainFileCommands.cpp).
     void FileNew() override;
