@@ -102,8 +102,14 @@ public:
     void SetUpResolution(bool Res600);
     void RecalcVehicle(bool RebuildCA) override;
     void ShowTitle();
-    // Redraws the test map, the icon box and the layout plan.
+    // Redraws the icon box, and the test map and the layout plan when their
+    // pages are on screen; each of those two is otherwise drawn when its
+    // page comes on screen, or when DrawTestMap or DrawLayoutPlan asks.
     void ShowTestVehicle();
+    // The test map and the layout plan as the design and the target stand,
+    // drawn now if they were not since they changed.
+    void DrawTestMap();
+    void DrawLayoutPlan();
     // Opens a design file as the own design or as the opponent; a missing
     // or unnamed file is skipped silently. A design that fails to read, or
     // whose controls or figures fail, is refused with a box naming the file,
@@ -575,6 +581,14 @@ private:
     void ConnectTestHandlers();
     // The wall of the wall targets along the attack side.
     void DrawWall();
+    // Stands the opponent on the map by the facing and side lists while the
+    // target is "Vehicle"; false for any other target.
+    bool PlaceOpponent();
+    // Draws the test map or the layout plan when its page is on screen and
+    // it changed since it was drawn.
+    void ShowDueTestPages();
+    bool FTestMapDue = false;
+    bool FLayoutPlanDue = false;
 
     TProgramPaths FPaths;
     // The window's size when the boxes took their anchors; empty before.
