@@ -587,6 +587,9 @@ private:
     // Draws the test map or the layout plan when its page is on screen and
     // it changed since it was drawn.
     void ShowDueTestPages();
+    // The comment the record sheet shows, and its lines there.
+    QString FShownComment;
+    QString FShownCommentLines;
     bool FTestMapDue = false;
     bool FLayoutPlanDue = false;
 
