@@ -209,6 +209,10 @@ void TfrmMain::FillCA()
     else if (!released.isEmpty())
         DeleteWidgets(released);
 
+    // A new control comes last in the tab order, so only a row built before
+    // a kept one is moved in it.
+    const auto lastKept = std::find_if(kept.rbegin(), kept.rend(), [](std::ptrdiff_t k) { return k >= 0; });
+    const size_t keptUpTo = static_cast<size_t>(kept.rend() - lastKept);
     TVehicle& V = Vehicle();
     CARowTop = 0;
     for (size_t i = 0; i < wanted.size(); ++i) {
@@ -224,8 +228,7 @@ void TfrmMain::FillCA()
         else
             AddObjectToCAList(row.Caption, row.Tag, static_cast<double>(row.Spaces), row.LabelText);
         laidOut = true;
-        // A row built between kept ones takes its place in the tab order.
-        if (i > 0) {
+        if (i > 0 && i < keptUpTo) {
             QWidget::setTabOrder(CARows[i - 1].Spin, CARows[i].Box);
             QWidget::setTabOrder(CARows[i].Box, CARows[i].Spin);
         }
