@@ -163,22 +163,32 @@ void BM_RefreshWeaponWhereRows(benchmark::State& state)
     }
 }
 
-// Opening the design's file as the open command does: reading it, loading it
-// into the window and the recalculations that follow, which build and
-// release the component-armor rows without the event loop between them.
-void BM_OpenDesignRows(benchmark::State& state)
+// The shown window with the design of state.range(0) weapons, not loaded,
+// and the design saved: the file's path, or empty with the error reported.
+QString ShownWithRowsSaved(TBenchWindow& bench, benchmark::State& state)
 {
-    TBenchWindow bench;
     if (!StartWithRows(bench, state, false))
-        return;
+        return QString();
     // Shown, as the program's window is: controls made in a shown window
     // leave events of their own until the event loop runs.
     bench.Window->show();
     const QString file = bench.ExecutableFolder.filePath(QStringLiteral("Rows.vx"));
     if (!bench.Window->Vehicle().Save(file)) {
         state.SkipWithError("the design could not be saved");
-        return;
+        return QString();
     }
+    return file;
+}
+
+// Opening the design's file as the open command does: reading it, loading it
+// into the window and the recalculations that follow, which build and
+// release the component-armor rows without the event loop between them.
+void BM_OpenDesignRows(benchmark::State& state)
+{
+    TBenchWindow bench;
+    const QString file = ShownWithRowsSaved(bench, state);
+    if (file.isEmpty())
+        return;
     for (auto _ : state) {
         bench.Window->FileLoad(file, false);
         QCoreApplication::processEvents();
@@ -390,14 +400,9 @@ void BM_DescriptionKey(benchmark::State& state)
 void BM_OpenSampleAfterRows(benchmark::State& state)
 {
     TBenchWindow bench;
-    if (!StartWithRows(bench, state, false))
+    const QString rows = ShownWithRowsSaved(bench, state);
+    if (rows.isEmpty())
         return;
-    bench.Window->show();
-    const QString rows = bench.ExecutableFolder.filePath(QStringLiteral("Rows.vx"));
-    if (!bench.Window->Vehicle().Save(rows)) {
-        state.SkipWithError("the design could not be saved");
-        return;
-    }
     for (auto _ : state) {
         state.PauseTiming();
         bench.Window->FileLoad(rows, false);
