@@ -74,10 +74,6 @@ bool IsEquipmentRowControl(const QWidget* control)
     return prefix == EquipmentBoxPrefix || prefix == EquipmentSpinPrefix || prefix == EquipmentEditPrefix;
 }
 
-} // namespace
-
-namespace {
-
 // The names of a row's controls carry its tag.
 void NameCARow(const TCARow& row)
 {
