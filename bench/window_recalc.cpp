@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -22,6 +23,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sys/resource.h>
+
+#include "platform/widgets/PiecedMemo.h"
 
 namespace {
 
@@ -160,22 +163,32 @@ void BM_RefreshWeaponWhereRows(benchmark::State& state)
     }
 }
 
-// Opening the design's file as the open command does: reading it, loading it
-// into the window and the recalculations that follow, which build and
-// release the component-armor rows without the event loop between them.
-void BM_OpenDesignRows(benchmark::State& state)
+// The shown window with the design of state.range(0) weapons, not loaded,
+// and the design saved: the file's path, or empty with the error reported.
+QString ShownWithRowsSaved(TBenchWindow& bench, benchmark::State& state)
 {
-    TBenchWindow bench;
     if (!StartWithRows(bench, state, false))
-        return;
+        return QString();
     // Shown, as the program's window is: controls made in a shown window
     // leave events of their own until the event loop runs.
     bench.Window->show();
     const QString file = bench.ExecutableFolder.filePath(QStringLiteral("Rows.vx"));
     if (!bench.Window->Vehicle().Save(file)) {
         state.SkipWithError("the design could not be saved");
-        return;
+        return QString();
     }
+    return file;
+}
+
+// Opening the design's file as the open command does: reading it, loading it
+// into the window and the recalculations that follow, which build and
+// release the component-armor rows without the event loop between them.
+void BM_OpenDesignRows(benchmark::State& state)
+{
+    TBenchWindow bench;
+    const QString file = ShownWithRowsSaved(bench, state);
+    if (file.isEmpty())
+        return;
     for (auto _ : state) {
         bench.Window->FileLoad(file, false);
         QCoreApplication::processEvents();
@@ -271,8 +284,142 @@ void BM_AcceptImportAndQuit(benchmark::State& state)
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+// The shipped sample designs, opened by the armor-step bench.
+const char* const Samples[] = {"Brickhouse", "Gadfly", "Lightbringer", "Thunderwagon", "VezeRidiv"};
+
+// Saves the window's design and opens it again in the shown window, as the
+// open command does, with the events it left handled. False, with the error
+// reported to the benchmark, when that failed.
+bool ShowSaved(TBenchWindow& bench, benchmark::State& state, const QString& name)
+{
+    bench.Window->show();
+    const QString file = bench.ExecutableFolder.filePath(name);
+    if (!bench.Window->Vehicle().Save(file) || bench.Window->FileLoad(file, false) != TfrmMain::TFileLoad::Opened) {
+        state.SkipWithError("the design could not be saved and opened");
+        return false;
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// One armor step as the player makes it, a click on the front armor's arrow,
+// up and down in turn, and the events it left (the window repainted).
+void StepArmor(TfrmMain& window, benchmark::State& state)
+{
+    bool up = true;
+    for (auto _ : state) {
+        window.edArmorFront->stepBy(up ? 1 : -1);
+        up = !up;
+        QCoreApplication::processEvents();
+    }
+}
+
+// An armor step on each sample design in the shown window.
+void BM_ArmorStepSample(benchmark::State& state)
+{
+    TBenchWindow bench;
+    if (!bench.Started) {
+        state.SkipWithError("the window did not start");
+        return;
+    }
+    bench.Window->show();
+    const QString sample = QLatin1String(Samples[state.range(0)]);
+    state.SetLabel(sample.toStdString());
+    if (bench.Window->FileLoad(QStringLiteral("Designs/%1.vx").arg(sample), false) != TfrmMain::TFileLoad::Opened) {
+        state.SkipWithError("the sample did not open");
+        return;
+    }
+    QCoreApplication::processEvents();
+    StepArmor(*bench.Window, state);
+}
+
+// An armor step on the fully equipped design with state.range(0) weapons
+// spread over every place, opened in the shown window.
+void BM_ArmorStepRows(benchmark::State& state)
+{
+    TBenchWindow bench;
+    if (!StartWithRows(bench, state, false) || !ShowSaved(bench, state, QStringLiteral("Rows.vx")))
+        return;
+    StepArmor(*bench.Window, state);
+}
+
+// The sample Thunderwagon with a description of state.range(0) characters
+// in five-letter words, opened in the shown window.
+bool ShowLongDescription(TBenchWindow& bench, benchmark::State& state)
+{
+    if (!bench.Started) {
+        state.SkipWithError("the window did not start");
+        return false;
+    }
+    TVehicle& design = bench.Window->Vehicle();
+    QString error;
+    design.Load(QStringLiteral("Designs/Thunderwagon.vx"), error);
+    if (!error.isEmpty()) {
+        state.SkipWithError("the sample did not load");
+        return false;
+    }
+    design.Comment = LongText(ltDescriptionInWords, static_cast<qsizetype>(state.range(0)), QLatin1Char('x'));
+    return ShowSaved(bench, state, QStringLiteral("Described.vx"));
+}
+
+// An armor step on a design whose description is state.range(0) characters long.
+void BM_ArmorStepDescription(benchmark::State& state)
+{
+    TBenchWindow bench;
+    if (!ShowLongDescription(bench, state))
+        return;
+    StepArmor(*bench.Window, state);
+}
+
+// A key typed into a description of state.range(0) characters, the caret
+// in its middle: a letter and a backspace in turn, each with the events it
+// left.
+void BM_DescriptionKey(benchmark::State& state)
+{
+    TBenchWindow bench;
+    if (!ShowLongDescription(bench, state))
+        return;
+    QPlainTextEdit* memo = bench.Window->edTextDescription;
+    memo->setFocus();
+    QTextCursor caret = memo->textCursor();
+    caret.setPosition(memo->document()->characterCount() / 2);
+    memo->setTextCursor(caret);
+    QCoreApplication::processEvents();
+    bool letter = true;
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, letter ? Qt::Key_A : Qt::Key_Backspace, Qt::NoModifier,
+                        letter ? QStringLiteral("a") : QString());
+        QCoreApplication::sendEvent(memo, &press);
+        letter = !letter;
+        QCoreApplication::processEvents();
+    }
+}
+
+// Opening a sample right after a design of state.range(0) weapons was shown:
+// the sample's open releases the other design's rows.
+void BM_OpenSampleAfterRows(benchmark::State& state)
+{
+    TBenchWindow bench;
+    const QString rows = ShownWithRowsSaved(bench, state);
+    if (rows.isEmpty())
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.Window->FileLoad(rows, false);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        bench.Window->FileLoad(QStringLiteral("Designs/Thunderwagon.vx"), false);
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_ArmorStepSample)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArmorStepRows)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArmorStepDescription)->Arg(1000)->Arg(40000)->Arg(400000)->Arg(4000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DescriptionKey)->Arg(1000)->Arg(40000)->Arg(400000)->Arg(4000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSampleAfterRows)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalcVehicle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalcVehicleRows)->Arg(48)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadGUIRows)->Arg(48)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -140,6 +140,8 @@ void TfrmMain::mnuRecentClick(const QAction* Sender)
 
 void TfrmMain::FilePrint()
 {
+    // The record sheet prints the layout plan.
+    DrawLayoutPlan();
     frmPrint->exec();
 }
 

@@ -252,13 +252,10 @@ void TfrmMain::ShowWeightForAccel()
 
 namespace {
 
-// The memo's lines are the text's lines. A memo that shows them already is
-// not laid out again, which for a long text costs more than building it.
-void ShowLines(TPiecedMemo* memo, const QString& text)
+// The memo's lines are the text's lines.
+QString Lines(const QString& text)
 {
-    const QString lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (memo->Text() != lines)
-        memo->SetText(lines);
+    return text.contains(QLatin1Char('\r')) ? QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) : text;
 }
 
 } // namespace
@@ -271,13 +268,18 @@ void TfrmMain::RebuildDescriptions()
     if (GUILoading)
         return;
     TVehicle& V = Vehicle();
-    QString official;
-    OfficialDescription(V, true, official);
-    ShowLines(edRecordSheet, official);
+    // The record sheet shows the heading, the comment and the figures as
+    // parts, so that a long comment costs nothing where it did not change.
+    const QString figures = OfficialDescriptionFigures(V, true);
+    if (!V.Comment.isSharedWith(FShownComment)) {
+        FShownComment = V.Comment;
+        FShownCommentLines = Lines(V.Comment);
+    }
+    edRecordSheet->SetParts({Lines(OfficialDescriptionHeading(V)), FShownCommentLines, Lines(figures)});
     // A failure while building keeps the text shown before.
     QString outsider = edOutsidersSheet->Text().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
     OutsiderDescription(V, outsider);
-    ShowLines(edOutsidersSheet, outsider);
+    edOutsidersSheet->SetParts({Lines(outsider)});
 }
 
 void TfrmMain::ShowTitle()
@@ -325,8 +327,13 @@ void TfrmMain::edTextNameChange()
 
 void TfrmMain::edTextDescriptionChange()
 {
+    const QString before = Vehicle().Comment;
     Vehicle().Comment = edTextDescription->Text();
-    ChooseMemoWrap(edTextDescription, Vehicle().Comment);
+    // The memo's wrap is that of the text before the edit; only the runs
+    // around what the edit changed are looked at again.
+    const QString& after = Vehicle().Comment;
+    ChooseMemoWrap(edTextDescription, HoldsRunAfterEdit(before, MemoWrapsAnywhere(edTextDescription), after,
+                                                        EditBetween(before, after)));
     RebuildDescriptions();
 }
 

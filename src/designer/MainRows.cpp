@@ -23,6 +23,9 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
+#include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -56,9 +59,9 @@ T* RowControl(QScrollArea* box, T* control, const QString& name, int tag, int le
 }
 
 // Spaces below 1 count as 1 for component armor.
-Extended CASpaces(double spaces)
+Extended CASpaces(Extended spaces)
 {
-    return std::max(static_cast<Extended>(spaces), 1.0L);
+    return std::max(spaces, 1.0L);
 }
 
 bool IsEquipmentRowControl(const QWidget* control)
@@ -67,108 +70,250 @@ bool IsEquipmentRowControl(const QWidget* control)
     return prefix == EquipmentBoxPrefix || prefix == EquipmentSpinPrefix || prefix == EquipmentEditPrefix;
 }
 
+// The names of a row's controls carry its tag.
+void NameCARow(const TCARow& row)
+{
+    const QString label = row.Weapon ? QStringLiteral("lblWeaponCA_%d") : QStringLiteral("lblObjectCA_%d");
+    const QString spin = row.Weapon ? QStringLiteral("seWeaponCA_%d") : QStringLiteral("seObjectCA_%d");
+    row.Label->setObjectName(Format(label, {row.Tag}));
+    row.Box->setObjectName(Format(QStringLiteral("chkObjectCA_%d"), {row.Tag}));
+    row.Spin->setObjectName(Format(spin, {row.Tag}));
+    for (QWidget* control : std::initializer_list<QWidget*>{row.Label, row.Box, row.Spin})
+        SetTag(control, row.Tag);
+}
+
+void PlaceCARow(const TCARow& row, int top)
+{
+    row.Label->move(0, top + 4);
+    row.Box->move(70, top + 3);
+    row.Spin->move(104, top);
+}
+
+// The label, the hints and the most points: what the row stands for.
+void ShowCAThing(const TCARow& row)
+{
+    const int maxPoints = MostComponentArmor(double(row.Spaces));
+    row.Label->setText(row.LabelText);
+    row.Label->adjustSize();
+    if (row.Weapon) {
+        SetControlHint(row.Label, Format(QStringLiteral("CA for the %s %s: max %d points, at $%.0n and %.0n lbs each"),
+                                         {row.Location, row.Caption, maxPoints, row.Spaces * 5, row.Spaces * 2}));
+        SetControlHint(row.Box, Format(QStringLiteral("Fireproof Component Armor for the %s %s?"),
+                                       {row.Location, row.Caption}));
+        SetControlHint(row.Spin, Format(QStringLiteral("Select amount of plastic armor for the %s %s (max: %d)"),
+                                        {row.Location, row.Caption, maxPoints}));
+    } else {
+        SetControlHint(row.Label, Format(QStringLiteral("CA for the %s: max %d points, at $%.0n and %.0n lbs each"),
+                                         {row.Caption, maxPoints, row.Spaces * 5, row.Spaces * 2}));
+        SetControlHint(row.Box, Format(QStringLiteral("Fireproof Component Armor for the %s?"), {row.Caption}));
+        SetControlHint(row.Spin, Format(QStringLiteral("Select amount of plastic armor for the %s (max: %d)"),
+                                        {row.Caption, maxPoints}));
+    }
+    const QSignalBlocker quiet(row.Spin);
+    row.Spin->setRange(0, maxPoints);
+}
+
+// The armor the row holds, shown without running the row's handlers.
+void ShowCAArmor(const TCARow& row)
+{
+    if (row.Box->isChecked() != row.Fireproof) {
+        const QSignalBlocker quiet(row.Box);
+        row.Box->setChecked(row.Fireproof);
+    }
+    if (row.Spin->value() != row.Points) {
+        const QSignalBlocker quiet(row.Spin);
+        row.Spin->setValue(row.Points);
+    }
+}
+
+// Gives a kept row what the recalculation wants it to show, changing only
+// what differs; true when it was moved or its label changed.
+bool ShowKeptCARow(TCARow& row, const TCARow& wanted, int top)
+{
+    bool laidOut = false;
+    if (row.Tag != wanted.Tag) {
+        row.Tag = wanted.Tag;
+        NameCARow(row);
+    }
+    if (row.Spin->y() != top) {
+        PlaceCARow(row, top);
+        laidOut = true;
+    }
+    if (!row.SameThing(wanted)) {
+        row.Caption = wanted.Caption;
+        row.LabelText = wanted.LabelText;
+        row.Location = wanted.Location;
+        row.Spaces = wanted.Spaces;
+        ShowCAThing(row);
+        laidOut = true;
+    }
+    row.Points = wanted.Points;
+    row.Fireproof = wanted.Fireproof;
+    ShowCAArmor(row);
+    return laidOut;
+}
+
 } // namespace
 
 void TfrmMain::FillCA()
 {
     if (!AllowCA)
         return;
-    CARowTop = 0;
-    // The rows are rebuilt only by a full recalculation, never from inside
-    // one of their own handlers, so they can go at once.
-    scrCA->ReleaseRows();
-    AddObjectToCAList(QStringLiteral("Driver"), DriverTag, 2, QString());
-    if (CrewBuffer[1].Seat)
-        AddObjectToCAList(QStringLiteral("Gunner"), GunnerTag, 2, QString());
+    // The rows the design wants, in order, matched against the rows that
+    // stand: those at the head and the tail that stand for the same things
+    // are kept, and in between a row of the same kind is given its new
+    // content. Only what is left is built or released. The rows are never
+    // rebuilt from inside one of their own handlers, so they can go at once.
+    const std::vector<TCARow> old = std::exchange(CARows, {});
+    const std::vector<TCARow> wanted = WantedCARows();
+    const size_t shorter = std::min(old.size(), wanted.size());
+    size_t head = 0;
+    while (head < shorter && old[head].SameThing(wanted[head]))
+        ++head;
+    size_t tail = 0;
+    while (head + tail < shorter && old[old.size() - 1 - tail].SameThing(wanted[wanted.size() - 1 - tail]))
+        ++tail;
+    // For each wanted row, the row that stands for it, or none.
+    std::vector<std::ptrdiff_t> kept(wanted.size(), -1);
+    std::vector<bool> used(old.size(), false);
+    for (size_t i = 0; i < head; ++i)
+        kept[i] = static_cast<std::ptrdiff_t>(i);
+    for (size_t i = 0; i < tail; ++i)
+        kept[wanted.size() - 1 - i] = static_cast<std::ptrdiff_t>(old.size() - 1 - i);
+    for (size_t i = head; i + tail < wanted.size() && i + tail < old.size(); ++i) {
+        if (old[i].Weapon == wanted[i].Weapon)
+            kept[i] = static_cast<std::ptrdiff_t>(i);
+    }
+    for (const std::ptrdiff_t k : kept) {
+        if (k >= 0)
+            used[k] = true;
+    }
+
+    QList<QWidget*> keptControls;
+    QList<QWidget*> released;
+    for (size_t i = 0; i < old.size(); ++i)
+        (used[i] ? keptControls : released) << old[i].Label << old[i].Box << old[i].Spin;
+    bool laidOut = !released.isEmpty();
+    if (released.size() > keptControls.size())
+        // Taken out of the box one by one, thousands of controls would each
+        // search the list of the rest.
+        scrCA->ReleaseRows(keptControls);
+    else if (!released.isEmpty())
+        DeleteWidgets(released);
+
+    // A new control comes last in the tab order, so only a row built before
+    // a kept one is moved in it.
+    const auto lastKept = std::find_if(kept.rbegin(), kept.rend(), [](std::ptrdiff_t k) { return k >= 0; });
+    const size_t keptUpTo = static_cast<size_t>(kept.rend() - lastKept);
     TVehicle& V = Vehicle();
-    QStringList engine;
-    const int engineSpaces = V.GetEngineSpace(engine);
-    if (!engine.isEmpty())
-        AddObjectToCAList(engine.first().section(QLatin1Char(':'), 0, 0), EngineTag, engineSpaces,
-                          QStringLiteral("Engine"));
-    for (int i = 0; i < V.Weapons.Items.size(); ++i)
-        AddWeaponToCAList(V.Weapons.Items[i], i);
+    CARowTop = 0;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const TCARow& row = wanted[i];
+        if (kept[i] >= 0) {
+            CARows.push_back(old[kept[i]]);
+            laidOut = ShowKeptCARow(CARows.back(), row, CARowTop) || laidOut;
+            CARowTop += RowHeight;
+            continue;
+        }
+        if (row.Weapon)
+            AddWeaponToCAList(V.Weapons.Items[row.Tag], row.Tag);
+        else
+            AddObjectToCAList(row.Caption, row.Tag, static_cast<double>(row.Spaces), row.LabelText);
+        laidOut = true;
+        if (i > 0 && i < keptUpTo) {
+            QWidget::setTabOrder(CARows[i - 1].Spin, CARows[i].Box);
+            QWidget::setTabOrder(CARows[i].Box, CARows[i].Spin);
+        }
+    }
+    if (!laidOut)
+        return;
+    scrCA->RowsChanged();
     // The rows show when the program next waits for the user: those that the
     // next recalculation of the same command replaces are never shown.
     scrCA->SizeToRows();
 }
 
-void TfrmMain::AddObjectToCAList(const QString& Caption, int Tag, double Spaces, const QString& LabelText)
+std::vector<TCARow> TfrmMain::WantedCARows()
+{
+    std::vector<TCARow> rows;
+    rows.push_back(ObjectCARow(QStringLiteral("Driver"), DriverTag, 2, QString()));
+    if (CrewBuffer[1].Seat)
+        rows.push_back(ObjectCARow(QStringLiteral("Gunner"), GunnerTag, 2, QString()));
+    TVehicle& V = Vehicle();
+    QStringList engine;
+    const int engineSpaces = V.GetEngineSpace(engine);
+    if (!engine.isEmpty())
+        rows.push_back(ObjectCARow(engine.first().section(QLatin1Char(':'), 0, 0), EngineTag, engineSpaces,
+                                   QStringLiteral("Engine")));
+    for (int i = 0; i < V.Weapons.Items.size(); ++i)
+        rows.push_back(WeaponCARow(V.Weapons.Items[i], i));
+    return rows;
+}
+
+TCARow TfrmMain::ObjectCARow(const QString& Caption, int Tag, double Spaces, const QString& LabelText)
 {
     const TVehicle& V = Vehicle();
-    int points = 0;
-    bool fireproof = false;
+    TCARow row;
+    row.Tag = Tag;
+    row.Caption = Caption;
+    row.LabelText = LabelText.isEmpty() ? Caption : LabelText;
+    row.Spaces = CASpaces(Spaces);
     if (Tag == DriverTag || Tag == GunnerTag) {
         const TCrewType& seat = V.Crew[Tag - DriverTag];
-        points = seat.CA;
-        fireproof = seat.CA_FP;
+        row.Points = seat.CA;
+        row.Fireproof = seat.CA_FP;
     } else if (Tag == EngineTag) {
-        points = V.EngineCA;
-        fireproof = V.EngineCA_FP;
+        row.Points = V.EngineCA;
+        row.Fireproof = V.EngineCA_FP;
     }
-    const Extended spaces = CASpaces(Spaces);
-    const int maxPoints = MostComponentArmor(Spaces);
+    return row;
+}
 
-    auto* label = RowControl(scrCA, new QLabel(LabelText.isEmpty() ? Caption : LabelText),
-                             Format(QStringLiteral("lblObjectCA_%d"), {Tag}), Tag, 0, CARowTop + 4);
-    label->unsetCursor();
-    label->adjustSize();
-    SetControlHint(label, Format(QStringLiteral("CA for the %s: max %d points, at $%.0n and %.0n lbs each"),
-                                 {Caption, maxPoints, spaces * 5, spaces * 2}));
+TCARow TfrmMain::WeaponCARow(const TWeaponType& Weapon, int Index)
+{
+    TCARow row;
+    row.Weapon = true;
+    row.Tag = Index;
+    row.Caption = Weapon.Name;
+    row.LabelText = Weapon.Abbreviation;
+    row.Location = LocationToStr(Weapon.Location);
+    row.Spaces = CASpaces(Weapon.Space);
+    row.Points = Weapon.CA;
+    row.Fireproof = Weapon.CA_FP;
+    return row;
+}
 
-    auto* box = RowControl(scrCA, new QCheckBox(QStringLiteral("FP")), Format(QStringLiteral("chkObjectCA_%d"), {Tag}),
-                           Tag, 70, CARowTop + 3);
-    box->resize(205, box->sizeHint().height());
-    SetControlHint(box, Format(QStringLiteral("Fireproof Component Armor for the %s?"), {Caption}));
-    box->setChecked(fireproof);
-    connect(box, &QCheckBox::toggled, this, ShowingErrors([this, box] { chkCAFPClick(box); }));
-
-    auto* spin = RowControl(scrCA, new QSpinBox, Format(QStringLiteral("seObjectCA_%d"), {Tag}), Tag, 104, CARowTop);
-    spin->resize(41, CASpinHeight);
-    spin->setRange(0, maxPoints);
-    spin->setValue(points);
-    SetControlHint(spin,
-                   Format(QStringLiteral("Select amount of plastic armor for the %s (max: %d)"), {Caption, maxPoints}));
-    connect(spin, &QSpinBox::valueChanged, this, ShowingErrors([this, spin] { seCAChange(spin); }));
-
-    for (QWidget* control : std::initializer_list<QWidget*>{label, box, spin})
-        control->show();
-    CARowTop += RowHeight;
-    scrCA->RowsChanged();
+void TfrmMain::AddObjectToCAList(const QString& Caption, int Tag, double Spaces, const QString& LabelText)
+{
+    AddCARow(ObjectCARow(Caption, Tag, Spaces, LabelText));
 }
 
 void TfrmMain::AddWeaponToCAList(const TWeaponType& Weapon, int Index)
 {
-    const Extended spaces = CASpaces(Weapon.Space);
-    const int maxPoints = MostComponentArmor(Weapon.Space);
-    const QString location = LocationToStr(Weapon.Location);
+    AddCARow(WeaponCARow(Weapon, Index));
+}
 
-    auto* label = RowControl(scrCA, new QLabel(Weapon.Abbreviation), Format(QStringLiteral("lblWeaponCA_%d"), {Index}),
-                             Index, 0, CARowTop + 4);
-    label->adjustSize();
-    SetControlHint(label, Format(QStringLiteral("CA for the %s %s: max %d points, at $%.0n and %.0n lbs each"),
-                                 {location, Weapon.Name, maxPoints, spaces * 5, spaces * 2}));
-    // A click on the label shows the weapon in the selection box.
-    ConnectLabelClick(label, [this, label] { lblNewWeaponNameClick(label); });
-
-    auto* box = RowControl(scrCA, new QCheckBox(QStringLiteral("FP")),
-                           Format(QStringLiteral("chkObjectCA_%d"), {Index}), Index, 70, CARowTop + 3);
-    box->resize(205, box->sizeHint().height());
-    SetControlHint(box, Format(QStringLiteral("Fireproof Component Armor for the %s %s?"), {location, Weapon.Name}));
-    box->setChecked(Weapon.CA_FP);
-    connect(box, &QCheckBox::toggled, this, ShowingErrors([this, box] { chkCAFPClick(box); }));
-
-    auto* spin = RowControl(scrCA, new QSpinBox, Format(QStringLiteral("seWeaponCA_%d"), {Index}), Index, 104,
-                            CARowTop);
-    spin->resize(41, CASpinHeight);
-    spin->setRange(0, maxPoints);
-    spin->setValue(Weapon.CA);
-    SetControlHint(spin, Format(QStringLiteral("Select amount of plastic armor for the %s %s (max: %d)"),
-                                {location, Weapon.Name, maxPoints}));
-    connect(spin, &QSpinBox::valueChanged, this, ShowingErrors([this, spin] { seCAChange(spin); }));
-
-    for (QWidget* control : std::initializer_list<QWidget*>{label, box, spin})
+void TfrmMain::AddCARow(TCARow row)
+{
+    row.Label = RowControl(scrCA, new QLabel, QString(), row.Tag, 0, 0);
+    if (row.Weapon)
+        // A click on the label shows the weapon in the selection box.
+        ConnectLabelClick(row.Label, [this, label = row.Label] { lblNewWeaponNameClick(label); });
+    else
+        row.Label->unsetCursor();
+    row.Box = RowControl(scrCA, new QCheckBox(QStringLiteral("FP")), QString(), row.Tag, 0, 0);
+    row.Box->resize(205, row.Box->sizeHint().height());
+    row.Spin = RowControl(scrCA, new QSpinBox, QString(), row.Tag, 0, 0);
+    row.Spin->resize(41, CASpinHeight);
+    NameCARow(row);
+    PlaceCARow(row, CARowTop);
+    ShowCAThing(row);
+    ShowCAArmor(row);
+    connect(row.Box, &QCheckBox::toggled, this, ShowingErrors([this, box = row.Box] { chkCAFPClick(box); }));
+    connect(row.Spin, &QSpinBox::valueChanged, this, ShowingErrors([this, spin = row.Spin] { seCAChange(spin); }));
+    for (QWidget* control : std::initializer_list<QWidget*>{row.Label, row.Box, row.Spin})
         control->show();
+    CARows.push_back(row);
     CARowTop += RowHeight;
     scrCA->RowsChanged();
 }

@@ -141,6 +141,7 @@ void TfrmMain::chkTestTraceClick()
 void TfrmMain::pcTestingChange()
 {
     ShowOpponentControls();
+    ShowDueTestPages();
 }
 
 void TfrmMain::btnNextCarClick()
@@ -198,6 +199,8 @@ void TfrmMain::ResetTest(const QString& Opponent)
 
 void TfrmMain::acTestFireExecute()
 {
+    // The shots fly over the map as the design and the target stand.
+    DrawTestMap();
     const TFireInput input{cbAttackTarget->currentIndex(), cbAttackLocation->currentIndex(),
                            cbTargetFacing->currentIndex(), TestCar->Vehicle->TargetX, TestCar->Vehicle->TargetY};
     // Each shot shows on the map before the next one starts.
@@ -227,6 +230,7 @@ void TfrmMain::imgIconMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, i
 {
     Vehicle().TargetX = X;
     Vehicle().TargetY = Y;
+    DrawTestMap();
     AimImage.DrawTo(TestPicture, X - AimImage.Width() / 2, Y - AimImage.Height() / 2);
     imgTest->setPixmap(QPixmap::fromImage(TestPicture.Image()));
     if (Button == Qt::RightButton)

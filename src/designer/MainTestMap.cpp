@@ -1,8 +1,11 @@
 // The test map's drawing: the map with the target's wall or the opponent
 // and the own car, the icon box and the layout plan, redrawn whole whenever
-// the design or the target changes.
+// the design or the target changes. The map and the layout plan each have a
+// page of their own; one whose page is not on screen is drawn when its page
+// comes on screen, or when the firing or the printing needs it.
 
 #include "designer/MainWindow.h"
+#include "designer/PageControl.h"
 
 #include "gamecar/GameCar.h"
 #include "gamecar/Graphics.h"
@@ -72,10 +75,10 @@ void TfrmMain::DrawWall()
     }
 }
 
-void TfrmMain::ShowOpponent()
+bool TfrmMain::PlaceOpponent()
 {
     if (cbAttackTarget->currentIndex() != 3)
-        return;
+        return false;
     // A facing that is none of the list's (only from a damaged settings
     // file) stands the opponent up, so that the side's offset is never added
     // on top of an earlier position.
@@ -110,6 +113,13 @@ void TfrmMain::ShowOpponent()
     default:
         break;
     }
+    return true;
+}
+
+void TfrmMain::ShowOpponent()
+{
+    if (!PlaceOpponent())
+        return;
     EnemyCar->DrawAtPosition(TestPicture, TargetView, true);
     Show(imgTest, TestPicture);
 }
@@ -117,16 +127,44 @@ void TfrmMain::ShowOpponent()
 void TfrmMain::ShowTestVehicle()
 {
     const int alpha = BodyAlpha(cbCarBodyView->currentIndex());
+    TileImage(IconPicture, *GridImage);
+    TestCar->Draw(IconPicture, 25, 25, alpha, false);
+    Show(imgIcon, IconPicture);
+    // The opponent stands where the target lists put it also while the map
+    // waits to be drawn.
+    PlaceOpponent();
+    FTestMapDue = true;
+    FLayoutPlanDue = true;
+    ShowDueTestPages();
+}
+
+void TfrmMain::ShowDueTestPages()
+{
+    if (pcTesting->currentWidget() == tsTesting)
+        DrawTestMap();
+    if (pcTesting->currentWidget() == tsLayout)
+        DrawLayoutPlan();
+}
+
+void TfrmMain::DrawTestMap()
+{
+    if (!FTestMapDue)
+        return;
+    FTestMapDue = false;
     (cbAttackTarget->currentIndex() == 0 ? GridMapImage : GridCenterImage)->DrawTo(TestPicture, 0, 0);
     DrawWall();
     MapMask->Clear(clBlack32);
     // The own car never enters the map mask, so it cannot be hit.
-    TestCar->DrawAtPosition(TestPicture, alpha, false);
-    TileImage(IconPicture, *GridImage);
-    TestCar->Draw(IconPicture, 25, 25, alpha, false);
-    DrawLayout(*Car, LayoutPicture);
+    TestCar->DrawAtPosition(TestPicture, BodyAlpha(cbCarBodyView->currentIndex()), false);
     ShowOpponent();
     Show(imgTest, TestPicture);
-    Show(imgIcon, IconPicture);
+}
+
+void TfrmMain::DrawLayoutPlan()
+{
+    if (!FLayoutPlanDue)
+        return;
+    FLayoutPlanDue = false;
+    DrawLayout(*Car, LayoutPicture);
     Show(imgLayout, LayoutPicture);
 }

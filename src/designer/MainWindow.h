@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/ComponentArmorRow.h"
 #include "designer/FileDialog.h"
 #include "designer/OneLineMemo.h"
 #include "designer/RowScrollBox.h"
@@ -16,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -100,8 +102,14 @@ public:
     void SetUpResolution(bool Res600);
     void RecalcVehicle(bool RebuildCA) override;
     void ShowTitle();
-    // Redraws the test map, the icon box and the layout plan.
+    // Redraws the icon box, and the test map and the layout plan when their
+    // pages are on screen; each of those two is otherwise drawn when its
+    // page comes on screen, or when DrawTestMap or DrawLayoutPlan asks.
     void ShowTestVehicle();
+    // The test map and the layout plan as the design and the target stand,
+    // drawn now if they were not since they changed.
+    void DrawTestMap();
+    void DrawLayoutPlan();
     // Opens a design file as the own design or as the opponent; a missing
     // or unnamed file is skipped silently. A design that fails to read, or
     // whose controls or figures fail, is refused with a box naming the file,
@@ -166,6 +174,12 @@ public:
     void FillCA();
     void AddObjectToCAList(const QString& Caption, int Tag, double Spaces, const QString& LabelText);
     void AddWeaponToCAList(const TWeaponType& Weapon, int Index);
+    // What the rows of the seats, the engine and the weapons are to show.
+    std::vector<TCARow> WantedCARows();
+    TCARow ObjectCARow(const QString& Caption, int Tag, double Spaces, const QString& LabelText);
+    TCARow WeaponCARow(const TWeaponType& Weapon, int Index);
+    // Builds the row's controls at CARowTop and advances it.
+    void AddCARow(TCARow row);
     void chkCAFPClick(QWidget* Sender);
     void seCAChange(QWidget* Sender);
     void FillEquipmentList();
@@ -192,6 +206,8 @@ public:
     QCheckBox* chkAddOnEWPRocket = nullptr;
     // Top of the next component-armor row in the scroll box's content.
     int CARowTop = 0;
+    // The component-armor rows as they stand, in order.
+    std::vector<TCARow> CARows;
 
     // File commands and recent files (MainFileCommands.cpp).
     void FileNew() override;
@@ -584,6 +600,17 @@ private:
     void ConnectTestHandlers();
     // The wall of the wall targets along the attack side.
     void DrawWall();
+    // Stands the opponent on the map by the facing and side lists while the
+    // target is "Vehicle"; false for any other target.
+    bool PlaceOpponent();
+    // Draws the test map or the layout plan when its page is on screen and
+    // it changed since it was drawn.
+    void ShowDueTestPages();
+    // The comment the record sheet shows, and its lines there.
+    QString FShownComment;
+    QString FShownCommentLines;
+    bool FTestMapDue = false;
+    bool FLayoutPlanDue = false;
 
     TProgramPaths FPaths;
     // The window's size when the boxes took their anchors; empty before.

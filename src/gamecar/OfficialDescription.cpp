@@ -370,14 +370,24 @@ QString PodDescription(TEWPKind EWP, bool Rocket)
                   {S(sizes[(EWP - 1) / 2]), EWP % 2 == 1 ? S("Side") : S("Top"), Rocket ? S("Rocket ") : QString()});
 }
 
+QString OfficialDescriptionHeading(const TVehicle& V)
+{
+    return Format(S("%s, designed by %s"), {V.Name, V.Author});
+}
+
 void OfficialDescription(TVehicle& Vehicle, bool WithHeader, QString& Text)
+{
+    const QString figures = OfficialDescriptionFigures(Vehicle, WithHeader);
+    if (WithHeader)
+        Text = OfficialDescriptionHeading(Vehicle) + CrLf + Vehicle.Comment + CrLf + figures;
+    else
+        Text = CrLf + figures; // the printed sheets skip this first line
+}
+
+QString OfficialDescriptionFigures(TVehicle& Vehicle, bool WithHeader)
 {
     TVehicle& V = Vehicle;
     QString text;
-    if (WithHeader)
-        text = Format(S("%s, designed by %s"), {V.Name, V.Author}) + CrLf + V.Comment + CrLf;
-    else
-        text = CrLf; // the printed sheets skip this first line
     if (V.Streamlined)
         text += S("Streamlined ");
     text += V.Body.Name + S(", ") + V.Chassis.Name + S(" Chassis, ");
@@ -422,5 +432,5 @@ void OfficialDescription(TVehicle& Vehicle, bool WithHeader, QString& Text)
     V.CheckValid(reason);
     if (!reason.isEmpty())
         text += CrLf + S("## INVALID ## (") + reason + S(")");
-    Text = text;
+    return text;
 }

@@ -17,6 +17,12 @@ class TVehicle;
 // the acceleration reads the weight and the cargo the value that the last
 // recalculation of the design stored.
 void OfficialDescription(TVehicle& Vehicle, bool WithHeader, QString& Text);
+// The parts of the screen form: its first line, "<name>, designed by
+// <author>", which the comment follows on a line of its own; and the
+// figures, every line after the comment (or, without WithHeader, after the
+// empty first line).
+QString OfficialDescriptionHeading(const TVehicle& V);
+QString OfficialDescriptionFigures(TVehicle& Vehicle, bool WithHeader);
 
 // The tire set's name followed by its options.
 QString TireDescription(const TTireType& Tire);

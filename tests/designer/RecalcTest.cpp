@@ -199,10 +199,12 @@ TEST_F(RecalcTest, TheTestCarIsTheEditedDesignWithItsPicture)
     EXPECT_EQ(TestCar->Body, Car->Body);
     EXPECT_EQ(TestCar->BodyMask, Car->BodyMask);
     EXPECT_NE(EnemyCar->Vehicle, Car->Vehicle);
-    // The layout plan, the map and the icon box show the design.
+    // The layout plan, the map and the icon box show the design, the map
+    // once its page is on screen.
     EXPECT_EQ(W->LayoutPicture.Width(), 365);
     EXPECT_EQ(W->LayoutPicture.Height(), 373);
     EXPECT_FALSE(W->imgLayout->pixmap().isNull());
+    W->pcTesting->setCurrentWidget(W->tsTesting);
     EXPECT_EQ(W->imgTest->pixmap().size(), QSize(365, 317));
     EXPECT_EQ(W->imgIcon->pixmap().size(), QSize(100, 150));
 }

@@ -16,13 +16,23 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <functional>
 
 namespace {
 
 class TestMapTest : public DesignerWindowTest
 {
 protected:
+    // The window with the test map's page on screen, where the map is drawn.
+    TfrmMain& StartOnTheMap()
+    {
+        TfrmMain& window = Start();
+        window.pcTesting->setCurrentWidget(window.tsTesting);
+        return window;
+    }
+
     // Whether every pixel of MapMask is the background black.
     static bool MaskAllBlack()
     {
@@ -36,7 +46,7 @@ protected:
 
 TEST_F(TestMapTest, AThirtyPointWallOnTheLeftRunsDownTheLeftEdgeAndNeverEntersTheMask)
 {
-    TfrmMain& window = Start();
+    TfrmMain& window = StartOnTheMap();
     Choose(window.cbAttackTarget, QStringLiteral("Wall, 30 DP"));
     Choose(window.cbAttackLocation, QStringLiteral("Left"));
     EXPECT_EQ(AttackTarget, 2);
@@ -58,7 +68,7 @@ TEST_F(TestMapTest, AThirtyPointWallOnTheLeftRunsDownTheLeftEdgeAndNeverEntersTh
 
 TEST_F(TestMapTest, EachTargetShowsItsBackgroundAndOnlyTheVehicleEntersTheMask)
 {
-    TfrmMain& window = Start();
+    TfrmMain& window = StartOnTheMap();
     const struct {
         const char* Target;
         const TBitmap32* Background;
@@ -88,7 +98,7 @@ TEST_F(TestMapTest, EachTargetShowsItsBackgroundAndOnlyTheVehicleEntersTheMask)
 
 TEST_F(TestMapTest, AnOpponentBehindFacingDownStandsBelowTheOwnCarAndOnlyItsSilhouetteIsWhite)
 {
-    TfrmMain& window = Start();
+    TfrmMain& window = StartOnTheMap();
     Choose(window.cbAttackTarget, QStringLiteral("Vehicle"));
     EXPECT_FALSE(window.cbTargetFacing->isHidden());
     Choose(window.cbTargetFacing, QStringLiteral("Down"));
@@ -450,6 +460,79 @@ TEST_F(TestMapTest, AStoredFacingOutsideTheListStandsTheOpponentUpAtItsSide)
     EXPECT_EQ(EnemyCar->Y, 9);
     EXPECT_EQ(EnemyCar->Facing, 0);
     window.hide();
+}
+
+// Whether two pictures hold the same pixels.
+bool SamePixels(const TBitmap32& a, const TBitmap32& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y))
+                return false;
+    return true;
+}
+
+TEST_F(TestMapTest, AMapOrPlanDrawnWhenItsPageReturnsIsTheOneDrawnAtOnce)
+{
+    TfrmMain& window = Start();
+    window.show();
+    // Edits made while the other page is on screen.
+    const struct {
+        const char* Edit;
+        std::function<void()> Make;
+    } edits[] = {
+        {"armor", [&window] { window.edArmorFront->stepBy(5); }},
+        {"body", [&window] { Choose(window.cbBodyType, QStringLiteral("Van")); }},
+        {"opponent turned at the back",
+         [&window] {
+             Choose(window.cbAttackTarget, QStringLiteral("Vehicle"));
+             Choose(window.cbTargetFacing, QStringLiteral("Left"));
+             Choose(window.cbAttackLocation, QStringLiteral("Back"));
+         }},
+        {"half view", [&window] { Choose(window.cbCarBodyView, QStringLiteral("Half View")); }},
+        {"next car picture", [&window] { window.btnNextCar->click(); }},
+        {"wall", [&window] { Choose(window.cbAttackTarget, QStringLiteral("Wall, 30 DP")); }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.Edit);
+        window.pcTesting->setCurrentWidget(window.tsLayout);
+        e.Make();
+        window.pcTesting->setCurrentWidget(window.tsTesting);
+        const TBitmap32 returned = window.TestPicture;
+        const TBitmap32 returnedMask = *MapMask;
+        const QImage shown = window.imgTest->pixmap().toImage();
+        window.ShowTestVehicle();
+        EXPECT_TRUE(SamePixels(returned, window.TestPicture));
+        EXPECT_TRUE(SamePixels(returnedMask, *MapMask));
+        EXPECT_EQ(shown, window.imgTest->pixmap().toImage());
+
+        // And the layout plan, edited while the map is on screen.
+        e.Make();
+        window.pcTesting->setCurrentWidget(window.tsLayout);
+        const TBitmap32 plan = window.LayoutPicture;
+        const QImage shownPlan = window.imgLayout->pixmap().toImage();
+        window.ShowTestVehicle();
+        EXPECT_TRUE(SamePixels(plan, window.LayoutPicture));
+        EXPECT_EQ(shownPlan, window.imgLayout->pixmap().toImage());
+    }
+    window.hide();
+}
+
+TEST_F(TestMapTest, AShotFiredWhileTheMapIsNotOnScreenFliesOverTheMapAsTheDesignStands)
+{
+    TfrmMain& window = StartOnTheMap();
+    Choose(window.cbAttackTarget, QStringLiteral("Wall, 30 DP"));
+    const TBitmap32 oldMap = window.TestPicture;
+    window.pcTesting->setCurrentWidget(window.tsLayout);
+    Choose(window.cbAttackTarget, QStringLiteral("Map"));
+    // The aim click paints its crosshair onto the map of the target chosen.
+    window.imgIconMouseDown(Qt::LeftButton, {}, 200, 40);
+    window.pcTesting->setCurrentWidget(window.tsTesting);
+    EXPECT_EQ(window.TestPicture.Pixel(360, 160), GridMapImage->Pixel(360, 160));
+    EXPECT_NE(window.TestPicture.Pixel(200, 40), GridMapImage->Pixel(200, 40));
+    EXPECT_FALSE(SamePixels(oldMap, window.TestPicture));
 }
 
 TEST_F(TestMapTest, InvisibleBodyViewLeavesTheCarPictureOutOfTheIcon)

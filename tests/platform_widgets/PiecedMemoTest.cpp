@@ -75,6 +75,70 @@ TEST(PiecedMemo, EveryTextComesBackWholeInParagraphsOfBoundedLength)
     }
 }
 
+// The memo's paragraphs with their states, as text to compare.
+QStringList Paragraphs(const TPiecedMemo& memo)
+{
+    QStringList paragraphs;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next())
+        paragraphs += QString::number(block.userState()) + QLatin1Char(' ') + block.text();
+    return paragraphs;
+}
+
+// Parts shown one after the other, each time with some part changed, show
+// what the whole text shown at once shows: the same text, the same wrap and
+// (where no piece grew by an edit inside it) the same paragraphs; nothing
+// changed, no textChanged comes.
+TEST(PiecedMemo, PartsChangedOneAtATimeShowWhatTheWholeTextShows)
+{
+    const QString words = QStringLiteral("word ").repeated(3000);
+    const QString run = QString(9000, QLatin1Char('x'));
+    const QList<QStringList> steps = {
+        {QStringLiteral("Name, designed by me"), words, QStringLiteral("Figures\r\nmore")},
+        // A key typed inside the long middle part, then deleted again.
+        {QStringLiteral("Name, designed by me"), words.left(7000) + QLatin1Char('k') + words.mid(7000),
+         QStringLiteral("Figures\r\nmore")},
+        {QStringLiteral("Name, designed by me"), words, QStringLiteral("Figures\r\nmore")},
+        // The figures change, the long part stays.
+        {QStringLiteral("Name, designed by me"), words, QStringLiteral("Figures changed\r\nmore\nand more")},
+        // A long run comes and goes: the memo wraps anywhere while it is there.
+        {QStringLiteral("Name, designed by me"), words.left(100) + run + words.mid(100), QStringLiteral("F")},
+        {QStringLiteral("Name, designed by me"), words, QStringLiteral("F")},
+        // Lines come into a part and go; a part empties and fills.
+        {QStringLiteral("Name\nover two lines"), QString(), QStringLiteral("F\r\n") + words},
+        {QStringLiteral("Name"), QStringLiteral("a\rb"), Emoji.repeated(3000)},
+        {QStringLiteral("Name"), QStringLiteral("a\rb"), Emoji.repeated(2999) + QLatin1Char('e') + Emoji},
+        // A part ending in "\r", which the "\n" after it would join.
+        {QStringLiteral("Name\r"), QStringLiteral("b"), QStringLiteral("c")},
+        {QStringLiteral("Name"), QStringLiteral("b"), QStringLiteral("c")},
+    };
+    TPiecedMemo memo;
+    TPiecedMemo whole;
+    int changes = 0;
+    QObject::connect(&memo, &QPlainTextEdit::textChanged, [&] { ++changes; });
+    QStringList shown;
+    for (const QStringList& parts : steps) {
+        const QString text = parts.join(QLatin1Char('\n'));
+        SCOPED_TRACE(text.left(30).toStdString());
+        changes = 0;
+        memo.SetParts(parts);
+        EXPECT_EQ(changes, parts == shown ? 0 : 1);
+        whole.SetText(text);
+        EXPECT_EQ(memo.Text(), text);
+        EXPECT_EQ(memo.Text(), whole.Text());
+        EXPECT_EQ(memo.wordWrapMode(), whole.wordWrapMode());
+        EXPECT_EQ(memo.toPlainText().size(), whole.toPlainText().size());
+        EXPECT_LE(LongestParagraph(memo), 2 * 4096);
+        shown = parts;
+    }
+    // Shown again anew, the parts make the paragraphs the whole text makes.
+    for (const QStringList& parts : steps) {
+        memo.SetText(QString());
+        memo.SetParts(parts);
+        whole.SetText(parts.join(QLatin1Char('\n')));
+        EXPECT_EQ(Paragraphs(memo), Paragraphs(whole));
+    }
+}
+
 // The memo's caret at either side of the place between two pieces, and
 // its logical place in the text.
 struct TBreak {

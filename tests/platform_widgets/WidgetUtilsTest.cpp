@@ -75,3 +75,60 @@ TEST(ScrollMemo, PutsCaretAtTheEndAndScrollsThere)
 }
 
 } // namespace
+
+namespace {
+
+// Whether a memo showing the text after the edit wraps anywhere, found from
+// the edit alone, is what looking at the whole text finds.
+TEST(HoldsRunAfterEdit, FindsWhatTheWholeTextHolds)
+{
+    const QString run(300, QLatin1Char('r'));
+    const QString half(200, QLatin1Char('h'));
+    const QString words = QStringLiteral("word ").repeated(2000);
+    const struct {
+        const char* Edit;
+        QString Before, After;
+    } cases[] = {
+        {"a key among words", words, words.left(5000) + QLatin1Char('k') + words.mid(5000)},
+        {"two halves joined", words + half + QLatin1Char(' ') + half + words, words + half + half + words},
+        {"a run parted", words + run + words, words + run.left(150) + QLatin1Char(' ') + run.mid(150) + words},
+        {"one of two runs parted", run + words + run,
+         run + words + run.left(150) + QLatin1Char(' ') + run.mid(150)},
+        {"a key far from the run", run + words, run + words.left(9000) + QLatin1Char('k') + words.mid(9000)},
+        {"a run pasted", words, words.left(10) + run + words.mid(10)},
+        {"the run deleted", words + run, words},
+        {"a run grown past the line", words + QString(250, QLatin1Char('g')), words + QString(251, QLatin1Char('g'))},
+        {"nothing changed", run, run},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Edit);
+        const bool before = HoldsRunLongerThanALine(c.Before);
+        EXPECT_EQ(HoldsRunAfterEdit(c.Before, before, c.After, EditBetween(c.Before, c.After)),
+                  HoldsRunLongerThanALine(c.After));
+    }
+}
+
+TEST(EditBetween, NamesWhereTwoTextsDifferWithoutPartingACharacter)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x9A\x97");
+    const QString line = QStringLiteral("x").repeated(1000);
+    const struct {
+        QString Before, After;
+        qsizetype Start, BeforeEnd, AfterEnd;
+    } cases[] = {
+        {line, line, 1000, 1000, 1000},
+        {line + QStringLiteral("ab") + line, line + QStringLiteral("aXb") + line, 1001, 1001, 1002},
+        {QStringLiteral("ab"), QString(), 0, 2, 0},
+        // The pair of surrogates and the line end are taken whole.
+        {QStringLiteral("a") + emoji, QStringLiteral("a") + emoji.left(1) + QChar(0xdc00), 1, 3, 3},
+        {QStringLiteral("a\r\nb"), QStringLiteral("a\rb"), 1, 3, 2},
+    };
+    for (const auto& c : cases) {
+        const TTextEdit edit = EditBetween(c.Before, c.After);
+        EXPECT_EQ(edit.Start, c.Start);
+        EXPECT_EQ(edit.BeforeEnd, c.BeforeEnd);
+        EXPECT_EQ(edit.AfterEnd, c.AfterEnd);
+    }
+}
+
+} // namespace

@@ -6,16 +6,18 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 const char* const TagProperty = "tag";
 
 // No memo of the window shows a line of this many characters, even on the
 // widest screen.
 constexpr qsizetype LongestLine = 250;
+} // namespace
 
-// Whether the text holds a run of more than LongestLine characters without a
-// blank or a line break.
-bool HoldsRunLongerThanALine(const QString& text)
+bool HoldsRunLongerThanALine(QStringView text)
 {
     qsizetype run = 0;
     for (const QChar c : text) {
@@ -24,6 +26,20 @@ bool HoldsRunLongerThanALine(const QString& text)
             return true;
     }
     return false;
+}
+
+namespace {
+
+// Whether a run longer than a line reaches into the text from `from` to `to`.
+bool LongRunAround(QStringView text, qsizetype from, qsizetype to)
+{
+    qsizetype start = from;
+    while (start > 0 && !text[start - 1].isSpace() && from - start <= LongestLine)
+        --start;
+    qsizetype end = to;
+    while (end < text.size() && !text[end].isSpace() && end - to <= LongestLine)
+        ++end;
+    return HoldsRunLongerThanALine(text.mid(start, end - start));
 }
 
 } // namespace
@@ -87,6 +103,73 @@ QString ShownStart(const QString& text)
 
 void ChooseMemoWrap(QPlainTextEdit* memo, const QString& text)
 {
-    memo->setWordWrapMode(HoldsRunLongerThanALine(text) ? QTextOption::WrapAnywhere
-                                                        : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    ChooseMemoWrap(memo, HoldsRunLongerThanALine(text));
 }
+
+void ChooseMemoWrap(QPlainTextEdit* memo, bool holdsLongRun)
+{
+    memo->setWordWrapMode(holdsLongRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+bool MemoWrapsAnywhere(const QPlainTextEdit* memo)
+{
+    return memo->wordWrapMode() == QTextOption::WrapAnywhere;
+}
+
+namespace {
+
+// How many characters the two texts have alike from their starts, or from
+// their ends: compared in blocks first, which the library does fast.
+qsizetype AlikeFromStart(QStringView a, QStringView b)
+{
+    constexpr qsizetype Block = 256;
+    const qsizetype shorter = std::min(a.size(), b.size());
+    qsizetype alike = 0;
+    while (alike + Block <= shorter && std::memcmp(a.data() + alike, b.data() + alike, Block * sizeof(QChar)) == 0)
+        alike += Block;
+    while (alike < shorter && a[alike] == b[alike])
+        ++alike;
+    return alike;
+}
+
+qsizetype AlikeFromEnd(QStringView a, QStringView b, qsizetype most)
+{
+    constexpr qsizetype Block = 256;
+    qsizetype alike = 0;
+    while (alike + Block <= most &&
+           std::memcmp(a.data() + a.size() - alike - Block, b.data() + b.size() - alike - Block,
+                       Block * sizeof(QChar)) == 0)
+        alike += Block;
+    while (alike < most && a[a.size() - 1 - alike] == b[b.size() - 1 - alike])
+        ++alike;
+    return alike;
+}
+
+} // namespace
+
+TTextEdit EditBetween(QStringView before, QStringView after)
+{
+    TTextEdit edit;
+    edit.Start = AlikeFromStart(before, after);
+    qsizetype tail = AlikeFromEnd(before, after, std::min(before.size(), after.size()) - edit.Start);
+    // A pair of surrogates and a "\r\n" are taken whole.
+    while (edit.Start > 0 && (before[edit.Start - 1].isHighSurrogate() || before[edit.Start - 1] == u'\r'))
+        --edit.Start;
+    while (tail > 0 && (after[after.size() - tail].isLowSurrogate() || after[after.size() - tail] == u'\n'))
+        --tail;
+    edit.BeforeEnd = before.size() - tail;
+    edit.AfterEnd = after.size() - tail;
+    return edit;
+}
+
+bool HoldsRunAfterEdit(QStringView before, bool beforeHolds, QStringView after, const TTextEdit& edit)
+{
+    // A long run away from the edit stays as it was: only one that the edit
+    // touched may have come or gone.
+    if (!beforeHolds)
+        return LongRunAround(after, edit.Start, edit.AfterEnd);
+    if (!LongRunAround(before, edit.Start, edit.BeforeEnd))
+        return true;
+    return HoldsRunLongerThanALine(after);
+}
+

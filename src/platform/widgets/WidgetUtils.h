@@ -41,6 +41,25 @@ void ScrollMemoToEnd(QPlainTextEdit* memo);
 // (where word wrapping could not keep it whole anyway) wraps anywhere
 // instead; any other text wraps at word boundaries.
 void ChooseMemoWrap(QPlainTextEdit* memo, const QString& text);
+void ChooseMemoWrap(QPlainTextEdit* memo, bool holdsLongRun);
+bool MemoWrapsAnywhere(const QPlainTextEdit* memo);
+// Whether the text holds a run without a blank or a line break longer than
+// any memo's line.
+bool HoldsRunLongerThanALine(QStringView text);
+
+// Where two texts differ: the text before had [Start, BeforeEnd) where the
+// text after has [Start, AfterEnd), the rest alike; a pair of surrogates or
+// a "\r\n" is never parted.
+struct TTextEdit {
+    qsizetype Start = 0;
+    qsizetype BeforeEnd = 0;
+    qsizetype AfterEnd = 0;
+};
+TTextEdit EditBetween(QStringView before, QStringView after);
+// Whether the text after an edit holds a run longer than any memo line,
+// given whether the text before did; a long run that the edit did not
+// touch is not searched for again.
+bool HoldsRunAfterEdit(QStringView before, bool beforeHolds, QStringView after, const TTextEdit& edit);
 
 // What a control that shows one line of a text from the start holds of it:
 // Qt lays out a control's whole text at every change and paint, a second or

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Numbers.h"
+
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QSpinBox;
+
+// One component-armor row: what it stands for (a crew seat or the engine by
+// its tag, a weapon by what its row shows), the armor it holds, and its
+// controls once built. A recalculation keeps a row that still stands for the
+// same thing and builds only what changed.
+struct TCARow {
+    bool Weapon = false;
+    // 100 driver, 101 gunner, 102 engine; a weapon's index in the design.
+    int Tag = 0;
+    // The object's name, or the weapon's, in the hints.
+    QString Caption;
+    // The label's caption: the object's label text, or the weapon's abbreviation.
+    QString LabelText;
+    // The weapon's location text in its hints.
+    QString Location;
+    Extended Spaces = 1;
+    int Points = 0;
+    bool Fireproof = false;
+
+    QLabel* Label = nullptr;
+    QCheckBox* Box = nullptr;
+    QSpinBox* Spin = nullptr;
+
+    // Whether both rows stand for the same thing, whatever their armor and
+    // place: a weapon may have moved up in the list, its index with it.
+    bool SameThing(const TCARow& other) const
+    {
+        return Weapon == other.Weapon && (Weapon || Tag == other.Tag) && Caption == other.Caption &&
+               LabelText == other.LabelText && Location == other.Location && Spaces == other.Spaces;
+    }
+};
