@@ -80,8 +80,9 @@ TEST_F(RecordSheetBoxesTest, AnAuthorTooWideForTheTitleBoxIsPrintedSmallerThenCu
         const TRecordedText& author = Page->Recorder.Texts[1];
         EXPECT_EQ(author.Font.Size, c.Size);
         EXPECT_EQ(author.Text.endsWith(Ellipsis), c.Cut);
-        if (!c.Cut)
+        if (!c.Cut) {
             EXPECT_EQ(author.Text, V().Author);
+        }
         EXPECT_GE(author.Place.left(), 1900 + 40);
         EXPECT_LE(author.Place.right(), 4755 - 40);
         const TRecordedText& year = Page->Recorder.Texts[2];
