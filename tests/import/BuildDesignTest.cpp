@@ -389,7 +389,7 @@ TEST_F(BuildDesign, AValueBeyondWhatTheDesignHoldsIsBuiltAtItsBoundAndReported)
             EXPECT_TRUE(Report.split(QStringLiteral("\r\n")).contains(QStringLiteral("Count not taken whole: ")
                                                                        + QLatin1String(Case.Reported)))
                 << Report.toStdString();
-            EXPECT_EQ(DesignValuesOutOfRange(Main.Design), QString());
+            EXPECT_EQ(DesignValueProblems(Main.Design), QString());
         }
     // The engine's boosts beyond their spin.
     THeadlessMain Main;

@@ -51,8 +51,9 @@ protected:
     ~DesignValuesTest() override { AllowCA = FSavedAllowCA; }
 
     // A design with a value in every row of the table: both engines' boosts,
-    // guards, armor of both kinds and the pods', the add-ons, weapons with
-    // component armor, accessories with and without a spin, both seats.
+    // guards, armor of both kinds and the pods', side pods (which leave the
+    // roof free for each of the other add-ons), weapons with component
+    // armor, accessories with and without a spin, both seats.
     static TVehicle Base()
     {
         TVehicle v;
@@ -65,9 +66,7 @@ protected:
         v.EngineCA = 3;
         v.GuardsFront = v.GuardsRear = v.HubsFront = v.HubsRear = 2;
         v.Armor = TArmor{11, 12, 13, 14, 15, 16, 5, 1, 2, 3, 4, 5, 6, false, false};
-        v.Turret = tkOneSpace;
         v.EWP = ewpOneSpaceSide;
-        v.RocketPlatform = 1;
         for (const char* abbreviation : {"MG", "L"}) {
             TWeaponType w = TRulesFixture::Weapon(QString::fromLatin1(abbreviation));
             w.CA = 2;
@@ -211,6 +210,11 @@ TEST_F(DesignValuesTest, WhatIsSavedOpensAgainAndWhatWouldNotOpenIsNotSaved)
             }
             // An accessory's amount of 0 would take it off the design.
             d.Value = std::max(d.Value, d.Section.startsWith(QLatin1String("Accessories_")) ? 1 : d.Low);
+        });
+        // The roof keeps the first of the add-ons drawn for it.
+        ForEachDesignClash(design, [](TDesignClash& c) {
+            for (std::size_t i = 1; i < c.Values.size(); ++i)
+                c.Values[i].Value = 0;
         });
         ASSERT_TRUE(design.Save(Path("round.vx"))) << Errors.Texts().join(QLatin1Char('|')).toStdString();
         TVehicle back;
