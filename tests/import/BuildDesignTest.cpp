@@ -234,18 +234,23 @@ TEST_F(BuildDesign, EquipmentLines)
     THeadlessMain Main;
     TVehicle& V = Main.Design;
     V.Clear();
-    ApplyEquipment(V, QStringLiteral("\r\nOne-space Top Rocket  EWP\r\nTwo-space Pop-up Turret\r\n"
-                                     "Three-space  Rocket Platform \r\n2x Spoiler\r\nSearchlight (on the roof)"));
+    ApplyEquipment(V, QStringLiteral("\r\nOne-space Top Rocket  EWP\r\n2x Spoiler\r\nSearchlight (on the roof)"));
     EXPECT_EQ(V.EWP, ewpOneSpaceTop);
     EXPECT_TRUE(V.EWPR);
     EXPECT_TRUE(V.EWPFF);
-    EXPECT_EQ(V.Turret, tkTwoSpacePopUp);
-    EXPECT_EQ(V.RocketPlatform, 3);
     EXPECT_EQ(V.EquipmentAmount(1), 2);
     TEquipmentType Searchlight;
     V.GetEquipment(8, Searchlight);
     EXPECT_TRUE(Searchlight.Installed);
     EXPECT_EQ(Searchlight.Info, QStringLiteral("on the roof"));
+
+    // The roof takes one of a turret, a top pod and a rocket platform.
+    TVehicle Platform;
+    ApplyEquipment(Platform, QStringLiteral("Three-space  Rocket Platform "));
+    EXPECT_EQ(Platform.RocketPlatform, 3);
+    V.Clear();
+    ApplyEquipment(V, QStringLiteral("Two-space Pop-up Turret"));
+    EXPECT_EQ(V.Turret, tkTwoSpacePopUp);
 
     ApplyEquipment(V, QStringLiteral("One-space Side  EWP (rear)\r\nSpoiler (front)\r\nTurret"));
     EXPECT_EQ(V.EWP, ewpOneSpaceSide);
@@ -397,6 +402,83 @@ TEST_F(BuildDesign, AValueBeyondWhatTheDesignHoldsIsBuiltAtItsBoundAndReported)
     EXPECT_EQ(Main.Design.GasEngine.NO, 3);
     EXPECT_TRUE(Report.contains(QStringLiteral("Count not taken whole: * Engine: 300 cid Gas Engine with 4x N2O")))
         << Report.toStdString();
+}
+
+// A text naming two or three of a turret, a top pod and a rocket platform
+// builds the first named, whether by an earlier line or an earlier item, and
+// shows each other one as left out, saying why; side pods go with any.
+TEST_F(BuildDesign, ASecondRoofAddOnIsLeftOutAndReported)
+{
+    const QString Why = QStringLiteral(" (the roof takes only one of a turret, a top pod and a rocket platform)");
+    const struct {
+        const char* Items;
+        TVehicle Built;
+        QStringList LeftOut;
+    } Cases[] = {
+        {"* Equipment: \nTwo-space Turret\nOne-Space Rocket Platform",
+         [] {
+             TVehicle V;
+             V.Turret = tkTwoSpace;
+             return V;
+         }(),
+         {"* Equipment: One-Space Rocket Platform"}},
+        {"* Equipment: \nOne-space Top EWP\nTwo-space Pop-up Turret",
+         [] {
+             TVehicle V;
+             V.EWP = ewpOneSpaceTop;
+             return V;
+         }(),
+         {"* Equipment: Two-space Pop-up Turret"}},
+        // The pod's line is left out whole: no rocket pods, no rear facing.
+        {"* Equipment: \nTwo-Space Rocket Platform\nTwo-space Top Rocket EWP (rear)",
+         [] {
+             TVehicle V;
+             V.RocketPlatform = 2;
+             return V;
+         }(),
+         {"* Equipment: Two-space Top Rocket EWP (rear)"}},
+        {"* Equipment: \nZero-space Turret\nThree-space Top EWP\nSpoiler\nOne-Space Rocket Platform",
+         [] {
+             TVehicle V;
+             V.Turret = tkZeroSpace;
+             V.SetEquipment(1, 1, QString());
+             return V;
+         }(),
+         {"* Equipment: Three-space Top EWP", "* Equipment: One-Space Rocket Platform"}},
+        {"* Equipment: \nThree-space Turret\nTwo-space Side EWP\nThree-Space Rocket Platform",
+         [] {
+             TVehicle V;
+             V.Turret = tkThreeSpace;
+             V.EWP = ewpTwoSpaceSide;
+             return V;
+         }(),
+         {"* Equipment: Three-Space Rocket Platform"}},
+        {"* Equipment: \nOne-Space Rocket Platform\n* Equipment: \nOne-space Turret",
+         [] {
+             TVehicle V;
+             V.RocketPlatform = 1;
+             return V;
+         }(),
+         {"* Equipment: One-space Turret"}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Items);
+        THeadlessMain Main;
+        const QString Report = AcceptImport(
+            ResultLines(QStringLiteral("* Name: Roof\n* Type: Van\n") + QLatin1String(Case.Items)), Main);
+        const TVehicle& V = Main.Design;
+        EXPECT_EQ(V.Turret, Case.Built.Turret);
+        EXPECT_EQ(V.EWP, Case.Built.EWP);
+        EXPECT_EQ(V.EWPR, Case.Built.EWPR);
+        EXPECT_EQ(V.EWPFF, Case.Built.EWPFF);
+        EXPECT_EQ(V.RocketPlatform, Case.Built.RocketPlatform);
+        EXPECT_EQ(V.EquipmentAmount(1), Case.Built.EquipmentAmount(1));
+        QString Expected = QStringLiteral("\r\n---\r\n");
+        for (const QString& Line : Case.LeftOut)
+            Expected += QStringLiteral("Left out: ") + Line + Why + QStringLiteral("\r\n");
+        EXPECT_EQ(Report.toStdString(), Expected.toStdString());
+        EXPECT_EQ(DesignValueProblems(Main.Design), QString());
+    }
 }
 
 // A claimed figure that is no number in range is shown as not understood,
