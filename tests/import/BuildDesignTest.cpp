@@ -410,55 +410,27 @@ TEST_F(BuildDesign, AValueBeyondWhatTheDesignHoldsIsBuiltAtItsBoundAndReported)
 TEST_F(BuildDesign, ASecondRoofAddOnIsLeftOutAndReported)
 {
     const QString Why = QStringLiteral(" (the roof takes only one of a turret, a top pod and a rocket platform)");
+    // No case keeps rocket pods or pods facing the rear.
     const struct {
         const char* Items;
-        TVehicle Built;
+        int Turret;
+        int EWP;
+        int RocketPlatform;
+        int Spoilers;
         QStringList LeftOut;
     } Cases[] = {
-        {"* Equipment: \nTwo-space Turret\nOne-Space Rocket Platform",
-         [] {
-             TVehicle V;
-             V.Turret = tkTwoSpace;
-             return V;
-         }(),
+        {"* Equipment: \nTwo-space Turret\nOne-Space Rocket Platform", tkTwoSpace, 0, 0, 0,
          {"* Equipment: One-Space Rocket Platform"}},
-        {"* Equipment: \nOne-space Top EWP\nTwo-space Pop-up Turret",
-         [] {
-             TVehicle V;
-             V.EWP = ewpOneSpaceTop;
-             return V;
-         }(),
+        {"* Equipment: \nOne-space Top EWP\nTwo-space Pop-up Turret", 0, ewpOneSpaceTop, 0, 0,
          {"* Equipment: Two-space Pop-up Turret"}},
         // The pod's line is left out whole: no rocket pods, no rear facing.
-        {"* Equipment: \nTwo-Space Rocket Platform\nTwo-space Top Rocket EWP (rear)",
-         [] {
-             TVehicle V;
-             V.RocketPlatform = 2;
-             return V;
-         }(),
+        {"* Equipment: \nTwo-Space Rocket Platform\nTwo-space Top Rocket EWP (rear)", 0, 0, 2, 0,
          {"* Equipment: Two-space Top Rocket EWP (rear)"}},
-        {"* Equipment: \nZero-space Turret\nThree-space Top EWP\nSpoiler\nOne-Space Rocket Platform",
-         [] {
-             TVehicle V;
-             V.Turret = tkZeroSpace;
-             V.SetEquipment(1, 1, QString());
-             return V;
-         }(),
-         {"* Equipment: Three-space Top EWP", "* Equipment: One-Space Rocket Platform"}},
-        {"* Equipment: \nThree-space Turret\nTwo-space Side EWP\nThree-Space Rocket Platform",
-         [] {
-             TVehicle V;
-             V.Turret = tkThreeSpace;
-             V.EWP = ewpTwoSpaceSide;
-             return V;
-         }(),
-         {"* Equipment: Three-Space Rocket Platform"}},
-        {"* Equipment: \nOne-Space Rocket Platform\n* Equipment: \nOne-space Turret",
-         [] {
-             TVehicle V;
-             V.RocketPlatform = 1;
-             return V;
-         }(),
+        {"* Equipment: \nZero-space Turret\nThree-space Top EWP\nSpoiler\nOne-Space Rocket Platform", tkZeroSpace, 0,
+         0, 1, {"* Equipment: Three-space Top EWP", "* Equipment: One-Space Rocket Platform"}},
+        {"* Equipment: \nThree-space Turret\nTwo-space Side EWP\nThree-Space Rocket Platform", tkThreeSpace,
+         ewpTwoSpaceSide, 0, 0, {"* Equipment: Three-Space Rocket Platform"}},
+        {"* Equipment: \nOne-Space Rocket Platform\n* Equipment: \nOne-space Turret", 0, 0, 1, 0,
          {"* Equipment: One-space Turret"}},
     };
     for (const auto& Case : Cases) {
@@ -467,12 +439,12 @@ TEST_F(BuildDesign, ASecondRoofAddOnIsLeftOutAndReported)
         const QString Report = AcceptImport(
             ResultLines(QStringLiteral("* Name: Roof\n* Type: Van\n") + QLatin1String(Case.Items)), Main);
         const TVehicle& V = Main.Design;
-        EXPECT_EQ(V.Turret, Case.Built.Turret);
-        EXPECT_EQ(V.EWP, Case.Built.EWP);
-        EXPECT_EQ(V.EWPR, Case.Built.EWPR);
-        EXPECT_EQ(V.EWPFF, Case.Built.EWPFF);
-        EXPECT_EQ(V.RocketPlatform, Case.Built.RocketPlatform);
-        EXPECT_EQ(V.EquipmentAmount(1), Case.Built.EquipmentAmount(1));
+        EXPECT_EQ(V.Turret, Case.Turret);
+        EXPECT_EQ(V.EWP, Case.EWP);
+        EXPECT_FALSE(V.EWPR);
+        EXPECT_TRUE(V.EWPFF);
+        EXPECT_EQ(V.RocketPlatform, Case.RocketPlatform);
+        EXPECT_EQ(V.EquipmentAmount(1), Case.Spoilers);
         QString Expected = QStringLiteral("\r\n---\r\n");
         for (const QString& Line : Case.LeftOut)
             Expected += QStringLiteral("Left out: ") + Line + Why + QStringLiteral("\r\n");
