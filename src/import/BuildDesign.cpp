@@ -324,13 +324,61 @@ void KeepWithinRanges(TVehicle& V, const TVehicle& Before, TClaims& Claims, cons
             Claims.Cut << Line;
 }
 
+// Why the design would hold values it may not hold together; empty when it
+// may hold them.
+QString WhyClashing(TVehicle& V)
+{
+    QString Why;
+    ForEachDesignClash(V, [&Why](TDesignClash& Clash) { Why = Clash.Why; });
+    return Why;
+}
+
+// The item's value without the lines that would give the design a value it
+// may not hold together with one it holds already or one an earlier line
+// gives (a second of a turret, a top pod and a rocket platform on the roof):
+// the first named is built, and each line left out is shown with why.
+QString WithoutClashingLines(const TVehicle& Before, TClaims& Claims, const QString& Key, const QString& Value)
+{
+    // The item's lines are tried on designs of their own, so that the main
+    // window meets only the lines that are built. A line that fails is kept:
+    // the item then fails as it would have.
+    const auto Tried = [&Key](TVehicle& V, const QString& Lines) {
+        TTrialTarget TrialMain(V);
+        TClaims TrialClaims;
+        try {
+            ApplyItem(V, TrialMain, TrialClaims, Key, Lines);
+        } catch (const EError&) {
+            return false;
+        }
+        return true;
+    };
+    TVehicle Whole = Before;
+    if (!Tried(Whole, Value) || WhyClashing(Whole).isEmpty())
+        return Value;
+    QStringList Kept;
+    TVehicle Built = Before;
+    for (const QString& Line : LinesOf(Value)) {
+        TVehicle Trial = Built;
+        if (Tried(Trial, Line)) {
+            if (const QString Why = WhyClashing(Trial); !Why.isEmpty()) {
+                Claims.LeftOut << Key + Line.trimmed() + QStringLiteral(" (") + Why + QLatin1Char(')');
+                continue;
+            }
+            Built = Trial;
+        }
+        Kept << Line;
+    }
+    return Kept.join(LineBreak);
+}
+
 void ProcessItem(TVehicle& V, TImportTarget& Main, TClaims& Claims, const QString& Key, const QString& Value)
 {
     NoteCutCounts(Claims, Key, Value);
     // A copy shares the design's lists until one of them changes.
     const TVehicle Before = V;
-    ApplyItem(V, Main, Claims, Key, Value);
-    KeepWithinRanges(V, Before, Claims, Key, Value);
+    const QString Built = WithoutClashingLines(Before, Claims, Key, Value);
+    ApplyItem(V, Main, Claims, Key, Built);
+    KeepWithinRanges(V, Before, Claims, Key, Built);
 }
 
 QString RefusalText(const QString& What)

@@ -245,6 +245,8 @@ QString CompareClaims(TVehicle& Vehicle, const TClaims& Claims)
         Report += QStringLiteral("Claim not understood: ") + Line + LineBreak;
     for (const QString& Line : Claims.Cut)
         Report += QStringLiteral("Count not taken whole: ") + Line + LineBreak;
+    for (const QString& Line : Claims.LeftOut)
+        Report += QStringLiteral("Left out: ") + Line + LineBreak;
     if (Report.isEmpty())
         return Report;
     return LineBreak + QStringLiteral("---") + LineBreak + Report;

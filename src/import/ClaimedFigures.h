@@ -30,6 +30,9 @@ struct TClaims {
     QStringList NotUnderstood;
     // The result lines whose counts were not taken whole.
     QStringList Cut;
+    // The result lines left out, each with why: "* Equipment: One-Space
+    // Rocket Platform (the roof takes only one of ...)".
+    QStringList LeftOut;
 };
 
 // The number a claimed value's result line holds, 0 when none.

@@ -1,12 +1,14 @@
 #include "model/DesignValues.h"
 
 #include "model/Global.h"
+#include "model/Utils.h"
 #include "model/Vehicle.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -39,6 +41,17 @@ double EngineSpaces(const TVehicle& V)
     } catch (const EError&) {
         return 1;
     }
+}
+
+// The add-ons as the file holds them, with the kinds the add-on lists offer
+// for the body: turret, pods, rocket platform.
+std::array<TDesignValue, 3> AddOnValues(TVehicle& V)
+{
+    const QString section = QStringLiteral("Weapon");
+    return {TDesignValue{section, QStringLiteral("Turret"), V.Turret, tkNone, MostTurretKind(V.Body.Nr)},
+            TDesignValue{section, QStringLiteral("EWP"), V.EWP, ewpNone, MostEWPKind(V.Body.Nr)},
+            TDesignValue{section, QStringLiteral("RocketPlatform"), V.RocketPlatform, 0,
+                         MostRocketPlatformKind(V.Body.Nr)}};
 }
 
 class TValueVisitor
@@ -116,10 +129,8 @@ void ForEachDesignValue(TVehicle& V, const std::function<void(TDesignValue&)>& V
     for (const auto& [key, points] : sides)
         visit("Armor", key, *points, 0, points == &a.EWP ? MostPodArmorPoints : MostArmorPoints);
 
-    // The kinds the add-on lists offer for the body.
-    visit("Weapon", "Turret", V.Turret, tkNone, MostTurretKind(V.Body.Nr));
-    visit("Weapon", "EWP", V.EWP, ewpNone, MostEWPKind(V.Body.Nr));
-    visit("Weapon", "RocketPlatform", V.RocketPlatform, 0, MostRocketPlatformKind(V.Body.Nr));
+    for (TDesignValue& addOn : AddOnValues(V))
+        Visit(addOn);
     int weapons = V.WeaponCount();
     visit("Weapon", "Number", weapons, 0, MostDesignWeapons);
     for (int i = 0; i < V.WeaponCount(); ++i) {
@@ -142,25 +153,48 @@ void ForEachDesignValue(TVehicle& V, const std::function<void(TDesignValue&)>& V
         visit(Format(QStringLiteral("Crew_%d"), {k}), "CA", V.Crew[k].CA, 0, MostComponentArmor(SeatSpaces));
 }
 
-QString FirstAndCountOutOfRange(const QStringList& Problems)
+QString TDesignClash::Text() const
 {
-    if (Problems.isEmpty())
-        return QString();
-    QString text = Problems.first();
-    const qsizetype more = Problems.size() - 1;
-    if (more == 1)
-        text += QStringLiteral("\r\n1 more value is beyond its range as well.");
-    else if (more > 1)
-        text += QStringLiteral("\r\n%1 more values are beyond their ranges as well.").arg(more);
-    return text;
+    QStringList values;
+    for (const TDesignValue& v : Values)
+        values << Format(QStringLiteral("[%s] %s=%d"), {v.Section, v.Key, v.Value});
+    return ListedWithAnd(values) + QStringLiteral(" cannot be held together: ") + Why;
 }
 
-QString DesignValuesOutOfRange(TVehicle& V)
+void ForEachDesignClash(TVehicle& V, const std::function<void(TDesignClash&)>& Visit)
 {
-    QStringList problems;
+    TDesignClash roof{{}, QStringLiteral("the roof takes only one of a turret, a top pod and a rocket platform")};
+    for (const TDesignValue& addOn : AddOnValues(V)) {
+        const bool sidePods = &addOn.Value == &V.EWP && addOn.Value % 2 != 0;
+        if (addOn.InRange() && addOn.Value != 0 && !sidePods)
+            roof.Values.push_back(addOn);
+    }
+    if (roof.Values.size() > 1)
+        Visit(roof);
+}
+
+QString DesignValuesReport(const QStringList& OutOfRange, const QStringList& Clashes)
+{
+    QStringList lines;
+    if (!OutOfRange.isEmpty()) {
+        lines << OutOfRange.first();
+        const qsizetype more = OutOfRange.size() - 1;
+        if (more == 1)
+            lines << QStringLiteral("1 more value is beyond its range as well.");
+        else if (more > 1)
+            lines << QStringLiteral("%1 more values are beyond their ranges as well.").arg(more);
+    }
+    return (lines + Clashes).join(QStringLiteral("\r\n"));
+}
+
+QString DesignValueProblems(TVehicle& V)
+{
+    QStringList outOfRange;
     ForEachDesignValue(V, [&](TDesignValue& v) {
         if (!v.InRange())
-            problems << v.OutOfRangeText();
+            outOfRange << v.OutOfRangeText();
     });
-    return FirstAndCountOutOfRange(problems);
+    QStringList clashes;
+    ForEachDesignClash(V, [&](TDesignClash& c) { clashes << c.Text(); });
+    return DesignValuesReport(outOfRange, clashes);
 }

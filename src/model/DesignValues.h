@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class TVehicle;
 
@@ -43,6 +44,26 @@ struct TDesignValue {
 // when its value is visited, after the values before it.
 void ForEachDesignValue(TVehicle& V, const std::function<void(TDesignValue&)>& Visit);
 
+// Values of a design, each within its range, that it may not hold together:
+// the window's controls never show them at once.
+struct TDesignClash {
+    // The values, in the order the file holds them.
+    std::vector<TDesignValue> Values;
+    // Why they exclude each other.
+    QString Why;
+
+    // "[Weapon] Turret=2 and [Weapon] RocketPlatform=1 cannot be held
+    // together: the roof takes only one of a turret, a top pod and a rocket
+    // platform"
+    QString Text() const;
+};
+
+// Visits every set of values the design holds that it may not hold
+// together. A turret, a top pod and a rocket platform each take the whole
+// roof; side pods go with any of them. A kind beyond the lists is no
+// add-on of the roof but a value beyond its range.
+void ForEachDesignClash(TVehicle& V, const std::function<void(TDesignClash&)>& Visit);
+
 // The largest turret, pod and rocket platform kind a body of that number
 // offers: the larger kinds need the larger bodies.
 int MostTurretKind(int BodyNr);
@@ -57,10 +78,11 @@ int MostDesignAccessories();
 // below one space counts as one.
 int MostComponentArmor(double Spaces);
 
-// The first of the problems and how many more there are, as one text;
-// empty when there are none.
-QString FirstAndCountOutOfRange(const QStringList& Problems);
+// One report of a design's values: the first beyond its range and how many
+// more are, then every set of values that may not be held together; empty
+// when there is nothing to report.
+QString DesignValuesReport(const QStringList& OutOfRange, const QStringList& Clashes);
 
-// The first value of the design beyond its range, and how many more are,
-// as one text; empty when every value is in range.
-QString DesignValuesOutOfRange(TVehicle& V);
+// The report of the design's own values, DesignValuesReport's; empty when
+// the design may hold every value it holds.
+QString DesignValueProblems(TVehicle& V);

@@ -70,3 +70,10 @@ QString BriefValue(const QString& value)
     const qsizetype kept = value.at(Longest - 1).isHighSurrogate() ? Longest - 1 : Longest;
     return value.left(kept) + QChar(0x2026);
 }
+
+QString ListedWithAnd(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+}

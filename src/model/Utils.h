@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Small routines that several parts of the program share.
 
@@ -31,3 +32,6 @@ QString SafeFileName(const QString& name);
 // its first 64 and "…". Twice the longest name of any table still shows
 // whole, and a box never has to lay out a value of megabytes.
 QString BriefValue(const QString& value);
+
+// The items as a sentence lists them: "a", "a and b", "a, b and c".
+QString ListedWithAnd(const QStringList& items);

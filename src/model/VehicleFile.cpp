@@ -50,8 +50,9 @@ public:
     TDesignReader(const TProfileFile& ini, TVehicle& v, QString& err) : Ini(ini), V(v), Err(err) {}
 
     // False with the reason in Err when the file names a part the rules
-    // lack, or holds a value beyond its range (the first named with its
-    // line, the others counted).
+    // lack, holds a value beyond its range (the first named with its line,
+    // the others counted) or values the design may not hold together (named
+    // with their lines).
     bool Read()
     {
         if (!(ReadBody() && ReadEngines() && ReadTires() && ReadRest()))
@@ -64,10 +65,17 @@ public:
         std::stable_sort(FOutOfRange.begin(), FOutOfRange.end(), [](const TProblem& a, const TProblem& b) {
             return std::size_t(a.Line - 1) < std::size_t(b.Line - 1);
         });
-        QStringList problems;
+        QStringList outOfRange;
         for (const TProblem& p : FOutOfRange)
-            problems << AtLine(p.Line, p.Text);
-        Err = FirstAndCountOutOfRange(problems);
+            outOfRange << AtLines({p.Line}, p.Text);
+        QStringList clashes;
+        ForEachDesignClash(V, [&](TDesignClash& c) {
+            QVector<qsizetype> lines;
+            for (const TDesignValue& v : c.Values)
+                lines << LineOf(v);
+            clashes << AtLines(lines, c.Text());
+        });
+        Err = DesignValuesReport(outOfRange, clashes);
         return Err.isEmpty();
     }
 
@@ -80,7 +88,7 @@ public:
         constexpr qsizetype Named = 3;
         QStringList lines{S("Nr not found")};
         for (const TUnknownAccessory& a : FUnknownAccessories.mid(0, Named))
-            lines << AtLine(a.Line, Format(S("[%s] Nr=%d, Amount=%d"), {a.Section, a.Nr, a.Amount}));
+            lines << AtLines({a.Line}, Format(S("[%s] Nr=%d, Amount=%d"), {a.Section, a.Nr, a.Amount}));
         if (const qsizetype more = FUnknownAccessories.size() - Named; more > 0)
             lines << Format(S("%d more accessory sections name no accessory of the rules."), {int(more)});
         lines << S("These accessories were left out.");
@@ -368,9 +376,18 @@ private:
         return 0;
     }
 
-    static QString AtLine(qsizetype line, const QString& text)
+    // The text after the lines that hold what it names, those the file
+    // holds, in file order: "Line 30: ", "Lines 30 and 34: ".
+    static QString AtLines(QVector<qsizetype> lines, const QString& text)
     {
-        return line == 0 ? text : Format(S("Line %d: %s"), {int(line), text});
+        lines.removeAll(0);
+        std::sort(lines.begin(), lines.end());
+        if (lines.isEmpty())
+            return text;
+        QStringList numbers;
+        for (const qsizetype line : lines)
+            numbers << QString::number(line);
+        return (lines.size() == 1 ? S("Line ") : S("Lines ")) + ListedWithAnd(numbers) + S(": ") + text;
     }
 
     void ReadCrew()
@@ -664,8 +681,8 @@ namespace {
 // it; empty when it would open.
 QString WhyUnopenable(TVehicle& design)
 {
-    if (const QString outOfRange = DesignValuesOutOfRange(design); !outOfRange.isEmpty())
-        return outOfRange;
+    if (const QString problems = DesignValueProblems(design); !problems.isEmpty())
+        return problems;
     TVehicle trial = design;
     try {
         ComputeFigures(trial);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <array>
+
 namespace {
 
 class DesignFileBoundsTest : public DesignerWindowTest
@@ -21,8 +23,15 @@ protected:
     // A copy of the sample design with the value of one key replaced.
     QString GadflyWith(const QString& section, const QString& key, const QString& value) const
     {
+        return GadflyWith({{section, key, value}});
+    }
+    // A copy of the sample design with the values of keys replaced: section,
+    // key, value.
+    QString GadflyWith(std::initializer_list<std::array<QString, 3>> values) const
+    {
         TProfileFile design(Path(QStringLiteral("Designs/Gadfly.vx")));
-        design.WriteString(section, key, value);
+        for (const auto& [section, key, value] : values)
+            design.WriteString(section, key, value);
         const QString path = Path(QStringLiteral("Designs/Changed.vx"));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -215,4 +224,77 @@ TEST_F(DesignFileBoundsTest, AFileNameWithALineBreakKeepsItsLine)
     window.acLoad->trigger();
     EXPECT_EQ(User.Messages,
               QStringList{QStringLiteral("Error loading file Bad Name.vx:\nBody Type 'Hovercraft' not found")});
+}
+
+// A turret, a top pod and a rocket platform each take the whole roof:
+// through the window's open command a file holding two or three of them is
+// refused with one box naming their lines, and the open design stays. One
+// of them with side pods opens, and the lists show what the design holds.
+TEST_F(DesignFileBoundsTest, AFileHoldingMoreThanOneRoofAddOnIsRefusedByTheOpenCommand)
+{
+    const QString gadfly = Path(QStringLiteral("Designs/Gadfly.vx"));
+    WriteSettings("[Options]\r\nDetailLoad=0\r\n");
+    TfrmMain& window = Start({gadfly});
+    const TProfileFile file(gadfly);
+    const auto line = [&file](const char* key) {
+        return file.LineOf(QStringLiteral("Weapon"), QString::fromLatin1(key));
+    };
+    const QString why = QStringLiteral(" cannot be held together: the roof takes only one of a turret, a top pod and "
+                                       "a rocket platform");
+    // The largest kinds a subcompact offers.
+    const struct {
+        const char* Turret;
+        const char* EWP;
+        const char* RocketPlatform;
+        QString Refusal;
+    } cases[] = {
+        {"1", "2", "0",
+         QStringLiteral("Lines %1 and %2: [Weapon] Turret=1 and [Weapon] EWP=2").arg(line("Turret")).arg(line("EWP"))
+             + why},
+        {"1", "0", "1",
+         QStringLiteral("Lines %1 and %2: [Weapon] Turret=1 and [Weapon] RocketPlatform=1")
+                 .arg(line("Turret"))
+                 .arg(line("RocketPlatform"))
+             + why},
+        {"0", "2", "1",
+         QStringLiteral("Lines %1 and %2: [Weapon] EWP=2 and [Weapon] RocketPlatform=1")
+                 .arg(line("EWP"))
+                 .arg(line("RocketPlatform"))
+             + why},
+        {"1", "2", "1",
+         QStringLiteral("Lines %1, %2 and %3: [Weapon] Turret=1, [Weapon] EWP=2 and [Weapon] RocketPlatform=1")
+                 .arg(line("Turret"))
+                 .arg(line("EWP"))
+                 .arg(line("RocketPlatform"))
+             + why},
+        {"1", "1", "0", QString()},
+        {"0", "1", "1", QString()},
+        {"0", "2", "0", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Refusal.toStdString());
+        const QString weapon = QStringLiteral("Weapon");
+        User.Messages.clear();
+        User.Files = {GadflyWith({{weapon, QStringLiteral("Turret"), QLatin1String(c.Turret)},
+                                  {weapon, QStringLiteral("EWP"), QLatin1String(c.EWP)},
+                                  {weapon, QStringLiteral("RocketPlatform"), QLatin1String(c.RocketPlatform)}})};
+        window.acLoad->trigger();
+        if (!c.Refusal.isEmpty()) {
+            EXPECT_EQ(User.Messages, QStringList{QStringLiteral("Error loading file Changed.vx:\n") + c.Refusal});
+            EXPECT_EQ(FileName, gadfly);
+            EXPECT_EQ(window.Vehicle().Name, QStringLiteral("Gadfly"));
+            continue;
+        }
+        EXPECT_TRUE(User.Messages.isEmpty()) << User.Messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(FileName, Path(QStringLiteral("Designs/Changed.vx")));
+        const TVehicle& v = window.Vehicle();
+        EXPECT_EQ(v.Turret, QByteArray(c.Turret).toInt());
+        EXPECT_EQ(v.EWP, QByteArray(c.EWP).toInt());
+        EXPECT_EQ(v.RocketPlatform, QByteArray(c.RocketPlatform).toInt());
+        EXPECT_EQ(window.cbAddOnTurret->currentIndex(), v.Turret);
+        EXPECT_EQ(window.cbAddOnEWP->currentIndex(), v.EWP);
+        EXPECT_EQ(window.cbRocketPlatform->currentIndex(), v.RocketPlatform);
+        window.FileLoad(gadfly, false);
+    }
+    EXPECT_TRUE(Errors.Texts().isEmpty()) << Errors.Texts().join(QLatin1Char('\n')).toStdString();
 }

@@ -174,6 +174,28 @@ TEST_F(ImportAcceptTest, AClaimThatIsNoNumberInRangeIsShownAsNotUnderstood)
               Leftovers + QStringLiteral("\n---\nClaim not understood: * Cost: 314511111111111"));
 }
 
+// A result naming a turret and a rocket platform builds the first named; the
+// lists show what the design holds, and the leftovers name the platform's
+// line and why it was left out.
+TEST_F(ImportAcceptTest, ASecondRoofAddOnIsLeftOutAndShownInTheLeftovers)
+{
+    TfrmMain& Window = Start();
+    frmImport->show();
+    frmImport->memResult->setPlainText(QStringLiteral(
+        "* Name: Roof\n* Type: Van\n* Equipment: \nTwo-space Turret\nOne-Space Side EWP\nOne-Space Rocket Platform"));
+    frmImport->btnAcceptClick();
+    const TVehicle& V = *Car->Vehicle;
+    EXPECT_EQ(V.Turret, tkTwoSpace);
+    EXPECT_EQ(V.EWP, ewpOneSpaceSide);
+    EXPECT_EQ(V.RocketPlatform, 0);
+    EXPECT_EQ(Window.cbAddOnTurret->currentIndex(), tkTwoSpace);
+    EXPECT_EQ(Window.cbAddOnEWP->currentIndex(), ewpOneSpaceSide);
+    EXPECT_EQ(Window.cbRocketPlatform->currentIndex(), 0);
+    EXPECT_EQ(frmImport->memLeftovers->toPlainText(),
+              QStringLiteral("\n---\nLeft out: * Equipment: One-Space Rocket Platform (the roof takes only one of a "
+                             "turret, a top pod and a rocket platform)"));
+}
+
 // A result that cannot become a design leaves the design that was open as
 // it was, with its file, and the message says what failed.
 TEST_F(ImportAcceptTest, AResultThatCannotBeBuiltKeepsTheOpenDesign)

@@ -375,8 +375,10 @@ TEST_F(WeaponRowsTest, TurretAndRocketPlatformNeedTheirAddOn)
     EXPECT_TRUE(W->AvailableLocations(gun).contains(QStringLiteral("turret")));
     EXPECT_FALSE(W->AvailableLocations(discharger).contains(QStringLiteral("turret")));
     EXPECT_FALSE(W->AvailableLocations(rocket).contains(QStringLiteral("rocket platform")));
+    // The roof takes one of them.
+    V.Turret = tkNone;
     V.RocketPlatform = 1;
-    EXPECT_TRUE(W->AvailableLocations(rocket).endsWith(QStringLiteral("turret\r\nrocket platform\r\n")));
+    EXPECT_EQ(W->AvailableLocations(rocket), QStringLiteral("front\r\nback\r\nleft\r\nright\r\nrocket platform\r\n"));
     EXPECT_FALSE(W->AvailableLocations(gun).contains(QStringLiteral("rocket platform")));
 }
 
@@ -395,17 +397,16 @@ TEST_F(WeaponRowsTest, ATopPodRefillsTheLocationsAndTheWeaponKeepsItsPlace)
     StartWith();
     Choose(W->cbBodyType, QStringLiteral("Van"));
     TVehicle& V = W->Vehicle();
-    V.Turret = tkOneSpace;
     AddWeapon(QStringLiteral("Machine Gun (MG)"));
-    Choose(Row<QComboBox>("cbWeaponPosition", 0), QStringLiteral("turret"));
-    EXPECT_EQ(V.Weapons.Items[0].Location, locTurret);
+    Choose(Row<QComboBox>("cbWeaponPosition", 0), QStringLiteral("right"));
+    EXPECT_EQ(V.Weapons.Items[0].Location, locRight);
     V.EWP = ewpOneSpaceTop;
     TModalAnswers answers;
     W->RefreshWeaponWhere();
     auto* where = Row<QComboBox>("cbWeaponPosition", 0);
-    EXPECT_EQ(Items(where), QStringList({"front", "back", "left", "right", "EWP", "turret"}));
-    EXPECT_EQ(where->currentText(), QStringLiteral("turret"));
-    EXPECT_EQ(V.Weapons.Items[0].Location, locTurret);
+    EXPECT_EQ(Items(where), QStringList({"front", "back", "left", "right", "EWP"}));
+    EXPECT_EQ(where->currentText(), QStringLiteral("right"));
+    EXPECT_EQ(V.Weapons.Items[0].Location, locRight);
     EXPECT_EQ(answers.Messages, QStringList());
 }
 

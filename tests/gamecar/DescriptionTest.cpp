@@ -120,19 +120,29 @@ TEST_F(DescriptionTest, CrewComponentArmorAndGearBrackets)
 
 TEST_F(DescriptionTest, TurretsPodsAndPlatform)
 {
+    // The roof takes one of a turret, a top pod and a rocket platform; side
+    // pods go with any of them.
     V.Turret = tkZeroSpace;
-    V.EWP = ewpOneSpaceTop;
+    V.EWP = ewpOneSpaceSide;
     V.EWPFF = false;
+    EXPECT_HAS(Official(), ", Driver, Zero-space Turret, One-Space Side EWP (rear), Armor");
+    EXPECT_TRUE(Outsider().endsWith(QStringLiteral(", Driver, Zero-space Turret, One-Space Side EWP (rear)")));
+    V.Turret = tkNone;
     V.RocketPlatform = 1;
-    EXPECT_HAS(Official(), ", Driver, Zero-space Turret, One-Space Top EWP (rear), One-space Rocket Platform, Armor");
-    EXPECT_TRUE(Outsider().endsWith(QStringLiteral(", Driver, Zero-space Turret, One-Space Top EWP (rear)")));
+    EXPECT_HAS(Official(), ", Driver, One-Space Side EWP (rear), One-space Rocket Platform, Armor");
+    V.RocketPlatform = 0;
+    V.EWP = ewpOneSpaceTop;
+    EXPECT_HAS(Official(), ", Driver, One-Space Top EWP (rear), Armor");
+    EXPECT_TRUE(Outsider().endsWith(QStringLiteral(", Driver, One-Space Top EWP (rear)")));
 
+    // A turret the body cannot carry is not written.
     FindBodyType(QStringLiteral("Subcompact"), V.Body);
     V.Turret = tkOneSpace;
+    V.EWP = ewpOneSpaceSide;
     V.EWPR = true;
     V.Armor.EWP = 3;
     V.Armor.FrontM = 1;
-    EXPECT_HAS(Official(), ", Driver, One-Space Top Rocket EWP (3 pt) (Plastic) (rear), One-space Rocket");
+    EXPECT_HAS(Official(), ", Driver, One-Space Side Rocket EWP (3 pt) (Plastic) (rear), ");
 }
 
 TEST_F(DescriptionTest, WeaponGroups)
@@ -248,7 +258,7 @@ TEST_F(DescriptionTest, OutsiderTellsWhereGuardsSitAndAlwaysADriver)
 TEST_F(DescriptionTest, OutsiderCountsClassesPerLocation)
 {
     V.RocketPlatform = 2;
-    V.EWP = ewpTwoSpaceTop;
+    V.EWP = ewpTwoSpaceSide;
     Mount("RL", locFront);
     Mount("RL", locFront);
     Mount("L", locFront);

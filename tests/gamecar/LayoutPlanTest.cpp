@@ -572,15 +572,17 @@ TEST_F(LayoutPlanTest, SidePodsShowTheirOwnFramesAndATopPodItsFrame)
     EXPECT_EQ(PixelsOf(0xFF800001u), TPlaces({{248, 170}}));
     EXPECT_EQ(PixelsOf(0xFF800002u), TPlaces());
     v.EWP = ewpTwoSpaceTop;
-    v.RocketPlatform = 1;
     DrawLayout(*Car, Target);
     EXPECT_EQ(PixelsOf(0xFF800000u), TPlaces());
     EXPECT_EQ(PixelsOf(0xFF800001u), TPlaces());
-    // The rocket platform is drawn over the top pod, at the same place.
-    EXPECT_EQ(PixelsOf(Platform), TPlaces({{144, 215}}));
-    v.RocketPlatform = 0;
-    DrawLayout(*Car, Target);
     EXPECT_EQ(PixelsOf(0xFF800002u), TPlaces({{144, 215}}));
+    // The roof holds one of them: the rocket platform stands at the top
+    // pod's place.
+    v.EWP = ewpNone;
+    v.RocketPlatform = 1;
+    DrawLayout(*Car, Target);
+    EXPECT_EQ(PixelsOf(0xFF800002u), TPlaces());
+    EXPECT_EQ(PixelsOf(Platform), TPlaces({{144, 215}}));
 }
 
 TEST_F(LayoutPlanTest, CrewAndTheirGearStandAtTheSeatsPlaces)

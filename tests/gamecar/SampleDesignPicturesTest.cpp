@@ -81,8 +81,6 @@ const TDrawnDesign BuiltDesigns[] = {
          v.Axis = wl6Wheels2Axis;
          v.EWP = ewpTwoSpaceTop;
          Mount(v, "VMG", locEWP, 3);
-         v.Turret = tkZeroSpace;
-         Mount(v, "FG", locTurret);
          Mount(v, "AC", locFront, 3);
          Mount(v, "GL", locLeft);
          Mount(v, "GL", locRight);
@@ -114,6 +112,15 @@ const TDrawnDesign BuiltDesigns[] = {
          v.EngineCA = 6;
          v.SetEquipment(4, 1, QString());
          v.SetEquipment(5, 4, QString());
+     }},
+    // The roof takes one add-on: the zero-space turret on a design of its own.
+    {"Skirmisher", 2,
+     [](TVehicle& v) {
+         v.Body = Named(BodyTypes.Items, "Pickup");
+         v.PowerCellEngine = Named(CEngineTypes.Items, "Large");
+         v.Turret = tkZeroSpace;
+         Mount(v, "FG", locTurret);
+         Mount(v, "MG", locFront);
      }},
 };
 

@@ -225,21 +225,28 @@ TEST_F(TopViewTest, AnInvisibleCarPictureAddsNothingToTheViewOrTheSilhouette)
 
 TEST_F(TopViewTest, TopPodAndRocketPlatformWeaponsPointTheWayThePodsFire)
 {
-    Car->Vehicle->EWP = ewpOneSpaceTop;
     Mount("MG", locEWP);
-    Car->Vehicle->RocketPlatform = 1;
     Mount("MG", locRocketPlatform, 2);
-    // The pod weapon sits at the view's (20 + 35, 57 + 10), the platform's
-    // two at (17 + 35, 67) and (23 + 35, 67).
-    for (bool forward : {true, false}) {
-        Target.Clear(Grey);
-        Car->Vehicle->EWPFF = forward;
-        Car->Draw(Target, 100, 100, 0, false);
-        const TColor32 icon = IconColors[forward ? 0 : 2];
-        for (int x : {55, 52, 58})
-            EXPECT_EQ(Target.Pixel(x + 65, 67 + 90), icon) << forward << " at " << x;
-        EXPECT_EQ(CountOf(Grey), 300 * 300 - 3) << forward;
-    }
+    // The roof holds one of them, and only its weapons are drawn. The pod
+    // weapon sits at the view's (20 + 35, 57 + 10), the platform's two at
+    // (17 + 35, 67) and (23 + 35, 67).
+    const struct {
+        int EWP;
+        int RocketPlatform;
+        std::vector<int> Xs;
+    } roofs[] = {{ewpOneSpaceTop, 0, {55}}, {ewpNone, 1, {52, 58}}};
+    for (const auto& roof : roofs)
+        for (bool forward : {true, false}) {
+            Target.Clear(Grey);
+            Car->Vehicle->EWP = roof.EWP;
+            Car->Vehicle->RocketPlatform = roof.RocketPlatform;
+            Car->Vehicle->EWPFF = forward;
+            Car->Draw(Target, 100, 100, 0, false);
+            const TColor32 icon = IconColors[forward ? 0 : 2];
+            for (int x : roof.Xs)
+                EXPECT_EQ(Target.Pixel(x + 65, 67 + 90), icon) << forward << " at " << x;
+            EXPECT_EQ(CountOf(Grey), 300 * 300 - int(roof.Xs.size())) << forward;
+        }
 }
 
 TEST_F(TopViewTest, APodKindOrRocketPlatformBelowZeroDrawsNone)

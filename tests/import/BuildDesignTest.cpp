@@ -234,18 +234,23 @@ TEST_F(BuildDesign, EquipmentLines)
     THeadlessMain Main;
     TVehicle& V = Main.Design;
     V.Clear();
-    ApplyEquipment(V, QStringLiteral("\r\nOne-space Top Rocket  EWP\r\nTwo-space Pop-up Turret\r\n"
-                                     "Three-space  Rocket Platform \r\n2x Spoiler\r\nSearchlight (on the roof)"));
+    ApplyEquipment(V, QStringLiteral("\r\nOne-space Top Rocket  EWP\r\n2x Spoiler\r\nSearchlight (on the roof)"));
     EXPECT_EQ(V.EWP, ewpOneSpaceTop);
     EXPECT_TRUE(V.EWPR);
     EXPECT_TRUE(V.EWPFF);
-    EXPECT_EQ(V.Turret, tkTwoSpacePopUp);
-    EXPECT_EQ(V.RocketPlatform, 3);
     EXPECT_EQ(V.EquipmentAmount(1), 2);
     TEquipmentType Searchlight;
     V.GetEquipment(8, Searchlight);
     EXPECT_TRUE(Searchlight.Installed);
     EXPECT_EQ(Searchlight.Info, QStringLiteral("on the roof"));
+
+    // The roof takes one of a turret, a top pod and a rocket platform.
+    TVehicle Platform;
+    ApplyEquipment(Platform, QStringLiteral("Three-space  Rocket Platform "));
+    EXPECT_EQ(Platform.RocketPlatform, 3);
+    V.Clear();
+    ApplyEquipment(V, QStringLiteral("Two-space Pop-up Turret"));
+    EXPECT_EQ(V.Turret, tkTwoSpacePopUp);
 
     ApplyEquipment(V, QStringLiteral("One-space Side  EWP (rear)\r\nSpoiler (front)\r\nTurret"));
     EXPECT_EQ(V.EWP, ewpOneSpaceSide);
@@ -389,7 +394,7 @@ TEST_F(BuildDesign, AValueBeyondWhatTheDesignHoldsIsBuiltAtItsBoundAndReported)
             EXPECT_TRUE(Report.split(QStringLiteral("\r\n")).contains(QStringLiteral("Count not taken whole: ")
                                                                        + QLatin1String(Case.Reported)))
                 << Report.toStdString();
-            EXPECT_EQ(DesignValuesOutOfRange(Main.Design), QString());
+            EXPECT_EQ(DesignValueProblems(Main.Design), QString());
         }
     // The engine's boosts beyond their spin.
     THeadlessMain Main;
@@ -397,6 +402,55 @@ TEST_F(BuildDesign, AValueBeyondWhatTheDesignHoldsIsBuiltAtItsBoundAndReported)
     EXPECT_EQ(Main.Design.GasEngine.NO, 3);
     EXPECT_TRUE(Report.contains(QStringLiteral("Count not taken whole: * Engine: 300 cid Gas Engine with 4x N2O")))
         << Report.toStdString();
+}
+
+// A text naming two or three of a turret, a top pod and a rocket platform
+// builds the first named, whether by an earlier line or an earlier item, and
+// shows each other one as left out, saying why; side pods go with any.
+TEST_F(BuildDesign, ASecondRoofAddOnIsLeftOutAndReported)
+{
+    const QString Why = QStringLiteral(" (the roof takes only one of a turret, a top pod and a rocket platform)");
+    // No case keeps rocket pods or pods facing the rear.
+    const struct {
+        const char* Items;
+        int Turret;
+        int EWP;
+        int RocketPlatform;
+        int Spoilers;
+        QStringList LeftOut;
+    } Cases[] = {
+        {"* Equipment: \nTwo-space Turret\nOne-Space Rocket Platform", tkTwoSpace, 0, 0, 0,
+         {"* Equipment: One-Space Rocket Platform"}},
+        {"* Equipment: \nOne-space Top EWP\nTwo-space Pop-up Turret", 0, ewpOneSpaceTop, 0, 0,
+         {"* Equipment: Two-space Pop-up Turret"}},
+        // The pod's line is left out whole: no rocket pods, no rear facing.
+        {"* Equipment: \nTwo-Space Rocket Platform\nTwo-space Top Rocket EWP (rear)", 0, 0, 2, 0,
+         {"* Equipment: Two-space Top Rocket EWP (rear)"}},
+        {"* Equipment: \nZero-space Turret\nThree-space Top EWP\nSpoiler\nOne-Space Rocket Platform", tkZeroSpace, 0,
+         0, 1, {"* Equipment: Three-space Top EWP", "* Equipment: One-Space Rocket Platform"}},
+        {"* Equipment: \nThree-space Turret\nTwo-space Side EWP\nThree-Space Rocket Platform", tkThreeSpace,
+         ewpTwoSpaceSide, 0, 0, {"* Equipment: Three-Space Rocket Platform"}},
+        {"* Equipment: \nOne-Space Rocket Platform\n* Equipment: \nOne-space Turret", 0, 0, 1, 0,
+         {"* Equipment: One-space Turret"}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Items);
+        THeadlessMain Main;
+        const QString Report = AcceptImport(
+            ResultLines(QStringLiteral("* Name: Roof\n* Type: Van\n") + QLatin1String(Case.Items)), Main);
+        const TVehicle& V = Main.Design;
+        EXPECT_EQ(V.Turret, Case.Turret);
+        EXPECT_EQ(V.EWP, Case.EWP);
+        EXPECT_FALSE(V.EWPR);
+        EXPECT_TRUE(V.EWPFF);
+        EXPECT_EQ(V.RocketPlatform, Case.RocketPlatform);
+        EXPECT_EQ(V.EquipmentAmount(1), Case.Spoilers);
+        QString Expected = QStringLiteral("\r\n---\r\n");
+        for (const QString& Line : Case.LeftOut)
+            Expected += QStringLiteral("Left out: ") + Line + Why + QStringLiteral("\r\n");
+        EXPECT_EQ(Report.toStdString(), Expected.toStdString());
+        EXPECT_EQ(DesignValueProblems(Main.Design), QString());
+    }
 }
 
 // A claimed figure that is no number in range is shown as not understood,

@@ -162,11 +162,16 @@ void DrawCrew(TVehicle& V, TDraw& D, bool WithHandGuns)
 
 void DrawAddOnsAndArmor(TVehicle& V, TDraw& D)
 {
-    V.Turret = D.Chance(50) ? 0 : D.Between(tkZeroSpace, MostTurretKind(V.Body.Nr));
-    V.EWP = D.Chance(60) ? 0 : D.Between(ewpOneSpaceSide, MostEWPKind(V.Body.Nr));
+    // The roof takes one of a turret, a top pod and a rocket platform, as the
+    // add-on lists leave it; side pods go with any of them.
+    enum { NoRoof, TurretRoof, PodRoof, PlatformRoof };
+    const int Roof = D.Below(4);
+    V.Turret = Roof == TurretRoof ? D.Between(tkZeroSpace, MostTurretKind(V.Body.Nr)) : 0;
+    const int PodSizes = MostEWPKind(V.Body.Nr) / 2;
+    V.EWP = Roof == PodRoof ? 2 * D.Between(1, PodSizes) : D.Chance(60) ? 0 : 2 * D.Between(1, PodSizes) - 1;
     V.EWPR = V.EWP != 0 && D.Chance(50);
     V.EWPFF = V.EWP == 0 || D.Chance(70);
-    V.RocketPlatform = D.Chance(70) ? 0 : D.Between(1, MostRocketPlatformKind(V.Body.Nr));
+    V.RocketPlatform = Roof == PlatformRoof ? D.Between(1, MostRocketPlatformKind(V.Body.Nr)) : 0;
     TArmor& A = V.Armor;
     A = TArmor();
     const int Kind = D.Below(3);

@@ -23,7 +23,8 @@ TItem Named(bool (*Find)(const QString&, TItem&), const char* Name)
 }
 
 // A van with every frame option, a gas engine with the first set of its
-// options and one N2O, and every kind of add-on that carries weapons.
+// options and one N2O, rocket pods on the sides and a rocket platform on the
+// roof, each carrying weapons.
 void GasVan(TVehicle& V)
 {
     V.Name = QStringLiteral("Gas Van");
@@ -66,8 +67,7 @@ void GasVan(TVehicle& V)
     V.Crew[1].HandGun = QStringLiteral("Shotgun");
     V.Crew[1].CA = 3;
     V.Crew[1].CA_FP = true;
-    V.Turret = tkThreeSpacePopUp;
-    V.EWP = ewpTwoSpaceTop;
+    V.EWP = ewpTwoSpaceSide;
     V.EWPR = true;
     V.EWPFF = false;
     V.RocketPlatform = 3;
@@ -85,8 +85,8 @@ void GasVan(TVehicle& V)
     Mount(V, {"MG", locFront, "AP", true});
     Mount(V, {"MG", locFront, "AP", true});
     Mount(V, {"MG", locFront});
-    Mount(V, {"HR", locTurret, "HEAT"});
-    Mount(V, {"HR", locTurret, "HEAT"});
+    Mount(V, {"HR", locRocketPlatform, "HEAT"});
+    Mount(V, {"HR", locRocketPlatform, "HEAT"});
     Mount(V, {"MR", locEWP});
     // A group carries one component armor.
     Mount(V, {"LtR", locRocketPlatform, "-", false, false, false, false, false, 2});
@@ -128,7 +128,6 @@ void PlantSedan(TVehicle& V)
     V.Turret = tkOneSpacePopUp;
     V.EWP = ewpOneSpaceSide;
     V.Armor.EWP = 2;
-    V.RocketPlatform = 1;
     V.Armor.FrontM = 5;
     V.Armor.LeftM = 3;
     V.Armor.RightM = 3;
@@ -140,7 +139,7 @@ void PlantSedan(TVehicle& V)
     Mount(V, {"LL", locFront, "-", false, true, false, false, true, 1});
     Mount(V, {"LL", locFront, "-", false, true, false, false, true, 1});
     Mount(V, {"LtR", locEWP});
-    Mount(V, {"LtR", locRocketPlatform});
+    Mount(V, {"LtR", locBack});
     Mount(V, {"SD", locBack});
     for (const TEquipmentType& E : EquipmentTypes.Items)
         V.SetEquipment(E.Nr, E.MaxAmt > 1 ? 2 : 1, E.AddInfoOk ? QStringLiteral("on the left") : QString());
@@ -196,18 +195,40 @@ std::vector<TRoundTrip> RoundTripDesigns()
     Designs.push_back({"GasCompact", GasCompact});
     // The compact's parts on a van, which offers every add-on kind, with
     // each turret kind, each pod kind, plain and for rockets, and each
-    // platform size.
+    // platform size. The roof takes one of them; side pods go with any, and
+    // the turret's weapon goes to the front where there is no turret.
     for (int Kind = tkZeroSpace; Kind <= tkThreeSpacePopUp; ++Kind) {
-        const int Pod = (Kind - 1) % ewpThreeSpaceTop + 1;
-        Designs.push_back({"GasCompact with add-ons " + std::to_string(Kind), [Kind, Pod](TVehicle& V) {
+        const int SidePods = 2 * ((Kind - 1) % 3) + 1;
+        Designs.push_back({"GasCompact with turret " + std::to_string(Kind), [Kind, SidePods](TVehicle& V) {
                                GasCompact(V);
                                V.Body = Named(FindBodyType, "Van");
                                V.Turret = Kind;
-                               V.EWP = Pod;
+                               V.EWP = SidePods;
                                V.EWPR = Kind % 2 == 0;
-                               V.RocketPlatform = (Kind - 1) % 3 + 1;
                            }});
     }
+    const auto WithoutTurret = [](TVehicle& V) {
+        GasCompact(V);
+        V.Body = Named(FindBodyType, "Van");
+        V.Turret = tkNone;
+        for (TWeaponType& W : V.Weapons.Items)
+            if (W.Location == locTurret)
+                W.Location = locFront;
+    };
+    for (int Pod = ewpOneSpaceTop; Pod <= ewpThreeSpaceTop; Pod += 2)
+        for (const bool Rocket : {false, true})
+            Designs.push_back({"GasCompact with top pod " + std::to_string(Pod) + (Rocket ? " for rockets" : ""),
+                               [Pod, Rocket, WithoutTurret](TVehicle& V) {
+                                   WithoutTurret(V);
+                                   V.EWP = Pod;
+                                   V.EWPR = Rocket;
+                               }});
+    for (int Size = 1; Size <= 3; ++Size)
+        Designs.push_back({"GasCompact with rocket platform " + std::to_string(Size), [Size, WithoutTurret](TVehicle& V) {
+                               WithoutTurret(V);
+                               V.EWP = 2 * Size - 1;
+                               V.RocketPlatform = Size;
+                           }});
     return Designs;
 }
 

@@ -51,8 +51,9 @@ protected:
     ~DesignValuesTest() override { AllowCA = FSavedAllowCA; }
 
     // A design with a value in every row of the table: both engines' boosts,
-    // guards, armor of both kinds and the pods', the add-ons, weapons with
-    // component armor, accessories with and without a spin, both seats.
+    // guards, armor of both kinds and the pods', side pods (which leave the
+    // roof free for each of the other add-ons), weapons with component
+    // armor, accessories with and without a spin, both seats.
     static TVehicle Base()
     {
         TVehicle v;
@@ -65,9 +66,7 @@ protected:
         v.EngineCA = 3;
         v.GuardsFront = v.GuardsRear = v.HubsFront = v.HubsRear = 2;
         v.Armor = TArmor{11, 12, 13, 14, 15, 16, 5, 1, 2, 3, 4, 5, 6, false, false};
-        v.Turret = tkOneSpace;
         v.EWP = ewpOneSpaceSide;
-        v.RocketPlatform = 1;
         for (const char* abbreviation : {"MG", "L"}) {
             TWeaponType w = TRulesFixture::Weapon(QString::fromLatin1(abbreviation));
             w.CA = 2;
@@ -212,6 +211,11 @@ TEST_F(DesignValuesTest, WhatIsSavedOpensAgainAndWhatWouldNotOpenIsNotSaved)
             // An accessory's amount of 0 would take it off the design.
             d.Value = std::max(d.Value, d.Section.startsWith(QLatin1String("Accessories_")) ? 1 : d.Low);
         });
+        // The roof keeps the first of the add-ons drawn for it.
+        ForEachDesignClash(design, [](TDesignClash& c) {
+            for (std::size_t i = 1; i < c.Values.size(); ++i)
+                c.Values[i].Value = 0;
+        });
         ASSERT_TRUE(design.Save(Path("round.vx"))) << Errors.Texts().join(QLatin1Char('|')).toStdString();
         TVehicle back;
         QString err;
@@ -338,4 +342,137 @@ TEST_F(DesignValuesTest, FiguresThatOverflowForAWeaponsRulesNameTheWeapon)
     EXPECT_EQ(err.toStdString(), "The design's figures cannot be computed: Arithmetic overflow\r\n"
                                  "The weapon 'L' of [Weapon_1] makes them overflow: its values in the rules are too "
                                  "large for the design");
+}
+
+namespace {
+
+// The add-ons of a design as its file holds them: a turret, a pod
+// and a rocket platform.
+struct TAddOns {
+    int Turret;
+    int EWP;
+    int RocketPlatform;
+};
+
+} // namespace
+
+// A turret, a top pod and a rocket platform each take the whole roof: a file
+// holding two or three of them is refused naming their lines, in the one
+// report of its values, and the open design stays. One of them with side
+// pods opens as written. A kind beyond the lists is refused as such.
+TEST_F(DesignValuesTest, AFileHoldingMoreThanOneRoofAddOnIsRefusedNamingTheirLines)
+{
+    TVehicle base = Base();
+    ASSERT_TRUE(base.Save(Path("base.vx")));
+    const TProfileFile file(Path("base.vx"));
+    const auto line = [&file](const char* key) {
+        return file.LineOf(QStringLiteral("Weapon"), QString::fromLatin1(key));
+    };
+    const QString why = QStringLiteral(" cannot be held together: the roof takes only one of a turret, a top pod and "
+                                       "a rocket platform");
+    const struct {
+        TAddOns AddOns;
+        QString Err;
+    } cases[] = {
+        {{tkOneSpace, ewpOneSpaceTop, 0},
+         QStringLiteral("Lines %1 and %2: [Weapon] Turret=2 and [Weapon] EWP=2").arg(line("Turret")).arg(line("EWP"))
+             + why},
+        {{tkZeroSpace, 0, 2},
+         QStringLiteral("Lines %1 and %2: [Weapon] Turret=1 and [Weapon] RocketPlatform=2")
+                 .arg(line("Turret"))
+                 .arg(line("RocketPlatform"))
+             + why},
+        {{0, ewpTwoSpaceTop, 1},
+         QStringLiteral("Lines %1 and %2: [Weapon] EWP=4 and [Weapon] RocketPlatform=1")
+                 .arg(line("EWP"))
+                 .arg(line("RocketPlatform"))
+             + why},
+        {{tkTwoSpacePopUp, ewpTwoSpaceTop, 2},
+         QStringLiteral("Lines %1, %2 and %3: [Weapon] Turret=5, [Weapon] EWP=4 and [Weapon] RocketPlatform=2")
+                 .arg(line("Turret"))
+                 .arg(line("EWP"))
+                 .arg(line("RocketPlatform"))
+             + why},
+        // Side pods go with anything.
+        {{tkTwoSpace, ewpTwoSpaceSide, 0}, QString()},
+        {{0, ewpOneSpaceSide, 2}, QString()},
+        {{0, ewpTwoSpaceTop, 0}, QString()},
+        // A kind beyond its list is no second add-on of the roof.
+        {{6, 0, 2},
+         QStringLiteral("Line %1: The value 6 of [Weapon] Turret is beyond its range, 0 to 5").arg(line("Turret"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Err.toStdString());
+        TProfileFile changed = file;
+        changed.WriteInteger(QStringLiteral("Weapon"), QStringLiteral("Turret"), c.AddOns.Turret);
+        changed.WriteInteger(QStringLiteral("Weapon"), QStringLiteral("EWP"), c.AddOns.EWP);
+        changed.WriteInteger(QStringLiteral("Weapon"), QStringLiteral("RocketPlatform"), c.AddOns.RocketPlatform);
+        WriteBytes(Path("roof.vx"), changed.ToBytes());
+        TVehicle open = Base();
+        open.Name = QStringLiteral("Open design");
+        QString err;
+        open.Load(Path("roof.vx"), err);
+        EXPECT_EQ(err.toStdString(), c.Err.toStdString());
+        if (err.isEmpty()) {
+            EXPECT_EQ(open.Turret, c.AddOns.Turret);
+            EXPECT_EQ(open.EWP, c.AddOns.EWP);
+            EXPECT_EQ(open.RocketPlatform, c.AddOns.RocketPlatform);
+        } else {
+            EXPECT_EQ(open.Name, QStringLiteral("Open design"));
+        }
+    }
+
+    // With values beyond their ranges, in the same one report.
+    TProfileFile changed = file;
+    changed.WriteInteger(QStringLiteral("Armor"), QStringLiteral("Front"), 100);
+    changed.WriteInteger(QStringLiteral("Armor"), QStringLiteral("Back"), -1);
+    changed.WriteInteger(QStringLiteral("Weapon"), QStringLiteral("Turret"), tkZeroSpace);
+    changed.WriteInteger(QStringLiteral("Weapon"), QStringLiteral("RocketPlatform"), 1);
+    WriteBytes(Path("roof.vx"), changed.ToBytes());
+    TVehicle open;
+    QString err;
+    open.Load(Path("roof.vx"), err);
+    EXPECT_EQ(err.toStdString(),
+              (QStringLiteral("Line %1: The value 100 of [Armor] Front is beyond its range, 0 to 99\r\n"
+                              "1 more value is beyond its range as well.\r\n"
+                              "Lines %2 and %3: [Weapon] Turret=1 and [Weapon] RocketPlatform=1")
+                   .arg(file.LineOf(QStringLiteral("Armor"), QStringLiteral("Front")))
+                   .arg(line("Turret"))
+                   .arg(line("RocketPlatform"))
+               + why)
+                  .toStdString());
+    EXPECT_TRUE(Errors.Texts().isEmpty());
+}
+
+// Save withholds a design holding more than one roof add-on, as Open would
+// refuse its file: the user is told which, and the file saved before stays.
+TEST_F(DesignValuesTest, ADesignHoldingMoreThanOneRoofAddOnIsNotSaved)
+{
+    TVehicle design = Base();
+    ASSERT_TRUE(design.Save(Path("roof.vx")));
+    const QByteArray before = FileBytes(Path("roof.vx"));
+    const struct {
+        TAddOns AddOns;
+        const char* Values;
+    } cases[] = {
+        {{tkOneSpacePopUp, ewpOneSpaceTop, 0}, "[Weapon] Turret=3 and [Weapon] EWP=2"},
+        {{tkTwoSpace, ewpOneSpaceSide, 1}, "[Weapon] Turret=4 and [Weapon] RocketPlatform=1"},
+        {{0, ewpTwoSpaceTop, 2}, "[Weapon] EWP=4 and [Weapon] RocketPlatform=2"},
+        {{tkZeroSpace, ewpTwoSpaceTop, 2}, "[Weapon] Turret=1, [Weapon] EWP=4 and [Weapon] RocketPlatform=2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Values);
+        design.Turret = c.AddOns.Turret;
+        design.EWP = c.AddOns.EWP;
+        design.RocketPlatform = c.AddOns.RocketPlatform;
+        Errors.Clear();
+        EXPECT_FALSE(design.Save(Path("roof.vx")));
+        EXPECT_EQ(Errors.Texts().join(QLatin1Char('|')).toStdString(),
+                  std::string("An error occured in Save:\r\nThe design was not saved, as its file would not open "
+                              "again:\r\n")
+                      + c.Values
+                      + " cannot be held together: the roof takes only one of a turret, a top pod and a rocket "
+                        "platform");
+        EXPECT_EQ(FileBytes(Path("roof.vx")), before);
+    }
 }

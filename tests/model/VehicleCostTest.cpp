@@ -89,8 +89,7 @@ void BuildRoadster(TVehicle& v)
 }
 
 // Power plant with every option, a six-wheeled van on three axles with both
-// armor kinds, a turret laser with every option, pods, a rocket platform and
-// a full crew.
+// armor kinds, a turret laser with every option, side pods and a full crew.
 void BuildWarVan(TVehicle& v)
 {
     v.Body = TRulesFixture::Body("Van");
@@ -131,7 +130,6 @@ void BuildWarVan(TVehicle& v)
     Mount(v, Mounted("HR", [](TWeaponType&) {}));
     Mount(v, Mounted("MD", [](TWeaponType& w) { w.Ammo = QStringLiteral("XX"); }));
     v.Turret = tkThreeSpace;
-    v.RocketPlatform = 2;
     v.EWP = ewpTwoSpaceSide;
     v.Crew[0].HandGun = QStringLiteral("Pistol");
     v.Crew[0].ITC = true;
@@ -163,8 +161,8 @@ void BuildMetalCoupe(TVehicle& v)
 }
 
 // Gas engine with a carburetor and one nitrous tank, six wheels on two axles,
-// laser-reflective plastic armor, a weapon with the ordinary load, a single
-// accessory and only the gunner equipped.
+// laser-reflective plastic armor, a weapon with the ordinary load, a rocket
+// platform, a single accessory and only the gunner equipped.
 void BuildRunabout(TVehicle& v)
 {
     v.PowerCellEngine = TRulesFixture::CEngine("None");
@@ -176,6 +174,7 @@ void BuildRunabout(TVehicle& v)
     v.Armor.LR = true;
     v.GuardsRear = 1;
     Mount(v, Mounted("MG", [](TWeaponType& w) { w.Ammo = QStringLiteral("-"); }));
+    v.RocketPlatform = 1;
     v.SetEquipment(7, 1, QString());
     v.Crew[1].Seat = true;
     v.Crew[1].PFE = true;
@@ -255,7 +254,7 @@ const TCostCase CostCases[] = {
       "    =Sum: $280",
       "",
       "Total: $11926"}},
-    {"WarVan", BuildWarVan, 63665,
+    {"WarVan", BuildWarVan, 63565,
      {"* Basic Vehicle Cost *",
       "Van Body: $1000",
       "    +Carbon-Aluminium Frame: $3000",
@@ -291,11 +290,10 @@ const TCostCase CostCases[] = {
       "HR: $100",
       "MD: $500 +10x Ammo @ 50.00 ($500)",
       "Turret: $2500",
-      "Rocket Platform: $100",
       "Driver Pistol: $100 + $12 ammo",
       "2x EWP: $2100",
       "---------------------",
-      "$32932",
+      "$32832",
       "",
       "* Accessories *",
       "Ramplate: $900",
@@ -313,7 +311,7 @@ const TCostCase CostCases[] = {
       "    =Sum: $2060",
       "Total Equipment Cost: $6060",
       "",
-      "Total: $63665"}},
+      "Total: $63565"}},
     {"MetalCoupe", BuildMetalCoupe, 3684,
      {"* Basic Vehicle Cost *",
       "Mid-sized Body: $700",
@@ -341,7 +339,7 @@ const TCostCase CostCases[] = {
       "",
       "",
       "Total: $3684"}},
-    {"Runabout", BuildRunabout, 3353,
+    {"Runabout", BuildRunabout, 3428,
      {"* Basic Vehicle Cost *",
       "Subcompact Body: $300",
       "30 cid Gas Engine: $350",
@@ -359,8 +357,9 @@ const TCostCase CostCases[] = {
       "",
       "* Weapons *",
       "MG: $1000 +20x Ammo @ 25.00 ($500)",
+      "Rocket Platform: $75",
       "---------------------",
-      "$1500",
+      "$1575",
       "",
       "* Accessories *",
       "Searchlight: $200",
@@ -372,7 +371,7 @@ const TCostCase CostCases[] = {
       "    =Sum: $150",
       "Total Equipment Cost: $150",
       "",
-      "Total: $3353"}},
+      "Total: $3428"}},
 };
 
 } // namespace

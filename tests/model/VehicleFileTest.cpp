@@ -298,7 +298,7 @@ QByteArray HostileFileWithinRanges()
         {"Hubs=-1", "Hubs=0"},            {"Guards=-2147483648", "Guards=0"},
         {"Front=2147483647", "Front=99"}, {"Back=-2147483648", "Back=0"},
         {"Top=0xFFFFFFFF", "Top=0x63"},   {"Turret=99", "Turret=3"},
-        {"EWP=-3", "EWP=4"},              {"RocketPlatform=1000", "RocketPlatform=2"},
+        {"EWP=-3", "EWP=3"},              {"RocketPlatform=1000", "RocketPlatform=0"},
         {"Number=-5", "Number=0"},        {"Number=2147483647", "Number=14"},
         {"Nr=0\r\nAmount=2", "Nr=0\r\nAmount=1"},
         {"Amount=-3", "Amount=5"},        {"Amount=2147483647", "Amount=3"},
@@ -334,9 +334,11 @@ TEST_F(VehicleLoadTest, DamagedFileLoadsWithoutHarm)
     EXPECT_EQ(v.Axis, wl4Wheels); // bytes of no known layout
     EXPECT_EQ(v.Armor.Front, 99);
     EXPECT_EQ(v.Armor.Top, 99); // hexadecimal
-    // The largest kinds a compact offers.
+    // The largest turret and side pods a compact offers; the roof takes no
+    // second add-on.
     EXPECT_EQ(v.Turret, tkOneSpacePopUp);
-    EXPECT_EQ(v.EWP, ewpTwoSpaceTop);
+    EXPECT_EQ(v.EWP, ewpTwoSpaceSide);
+    EXPECT_EQ(v.RocketPlatform, 0);
     EXPECT_EQ(v.WeaponCount(), 0);
     // The count of accessories reads the sections the file has below it; a
     // number without a section changes no accessory.
@@ -428,12 +430,12 @@ void SetEveryOption(TVehicle& v)
     v.HubsRear = 4;
     v.Armor = TArmor{11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, true, true};
     v.Sloped = true;
-    v.Turret = tkTwoSpacePopUp;
-    v.EWP = ewpTwoSpaceTop;
+    // The roof takes one add-on, the rocket platform; side pods go with it.
+    v.EWP = ewpTwoSpaceSide;
     v.EWPFF = false;
     v.EWPR = true;
     v.RocketPlatform = 2;
-    const TLocation places[] = {locFront, locLeft, locRight, locBack, locTurret, locEWP, locRocketPlatform};
+    const TLocation places[] = {locFront, locLeft, locRight, locBack, locBack, locEWP, locRocketPlatform};
     const char* weapons[] = {"MG", "RR", "L", "HR", "MD", "SS", "HR"};
     for (int i = 0; i < 7; ++i) {
         TWeaponType w = TRulesFixture::Weapon(QString::fromLatin1(weapons[i]));

@@ -28,12 +28,11 @@ TEST_F(VehicleSpaceTest, WholeBreakdownWithFractionsSummedBeforeRounding)
     ss.ExtraAmmo = true;
     Mount(v, ss);
     Mount(v, Placed("RR", locTurret));
-    Mount(v, Placed("MD", locLeft)); // a roof pod leaves the side weapons in the body
+    Mount(v, Placed("MD", locLeft));
     TWeaponType hr = Placed("HR", locRight);
     hr.Space = 0.5;
     Mount(v, hr);
     v.Turret = tkOneSpace;
-    v.EWP = ewpOneSpaceTop;
     v.SetEquipment(0, 1, QString());
     v.SetEquipment(4, 1, QString());
     v.SetEquipment(8, 3, QString());
@@ -77,6 +76,12 @@ TEST_F(VehicleSpaceTest, WholeBreakdownWithFractionsSummedBeforeRounding)
                         "Space remains: -16",
                     }));
     EXPECT_EQ(v.SpaceLeft, -16);
+
+    // A roof pod in the turret's place leaves the side weapons in the body.
+    v.Turret = tkNone;
+    v.EWP = ewpOneSpaceTop;
+    v.GetSpace(List);
+    EXPECT_TRUE(List.contains(QStringLiteral("MD:  2")));
 }
 
 TEST_F(VehicleSpaceTest, PowerPlantSidePodsAndOutsideAccessories)

@@ -50,8 +50,7 @@ TEST_F(VehicleWeightTest, WholeBreakdownOfAGasEngineDesign)
     laser.HRSWC = true;
     Mount(v, laser);
     v.Turret = tkOneSpace;
-    v.RocketPlatform = 1;
-    v.EWP = ewpOneSpaceTop;
+    v.EWP = ewpOneSpaceSide;
     v.SetEquipment(0, 1, QString());
     v.SetEquipment(2, 1, QString());
     v.SetEquipment(5, 1, QString());
@@ -63,7 +62,7 @@ TEST_F(VehicleWeightTest, WholeBreakdownOfAGasEngineDesign)
     v.Crew[0].PFE = true;
     v.Crew[1].Seat = true;
 
-    EXPECT_EQ(v.GetWeight(List), 3560);
+    EXPECT_EQ(v.GetWeight(List), 3680);
     EXPECT_EQ(List, QStringList({
                         "* Basic Vehicle Weight *",
                         "Compact Body: 1300 lbs",
@@ -96,8 +95,7 @@ TEST_F(VehicleWeightTest, WholeBreakdownOfAGasEngineDesign)
                         "RR: 315 lbs +20x Ammo @ 5.00 (100 lbs)",
                         "IR Pulse L+HRSWC: 500 lbs",
                         "Turret: 150 lbs",
-                        "Rocket Platform: 50 lbs",
-                        "EWP: 170 lbs",
+                        "2x EWP: 340 lbs",
                         "---------------------",
                         "1121 lbs",
                         "",
@@ -118,9 +116,9 @@ TEST_F(VehicleWeightTest, WholeBreakdownOfAGasEngineDesign)
                         "332 lbs",
                         "",
                         "",
-                        "Total: 3560 lbs",
+                        "Total: 3680 lbs",
                     }));
-    EXPECT_EQ(v.Weight, 3560);
+    EXPECT_EQ(v.Weight, 3680);
     EXPECT_EQ(v.MaxWeight, 4070); // Heavy chassis: 3700 lbs + 10 %
 }
 
@@ -169,7 +167,7 @@ TEST_F(VehicleWeightTest, MetalArmorWeighsTheAirdamAsMetal)
     EXPECT_EQ(v.MaxWeight, 2300); // no chassis modifier: the body's MaxLoad
 }
 
-TEST_F(VehicleWeightTest, BothArmorKindsOnSixWheelsWithRocketPods)
+TEST_F(VehicleWeightTest, BothArmorKindsOnSixWheelsWithRocketPodsAndAPlatform)
 {
     TVehicle v;
     v.Body = TRulesFixture::Body("Van");
@@ -181,8 +179,9 @@ TEST_F(VehicleWeightTest, BothArmorKindsOnSixWheelsWithRocketPods)
     v.GuardsRear = 1;
     v.EWP = ewpTwoSpaceSide;
     v.EWPR = true;
+    v.RocketPlatform = 1;
 
-    EXPECT_EQ(v.GetWeight(List), 2722);
+    EXPECT_EQ(v.GetWeight(List), 2772);
     EXPECT_EQ(List, QStringList({
                         "* Basic Vehicle Weight *",
                         "Van Body: 2000 lbs",
@@ -195,6 +194,7 @@ TEST_F(VehicleWeightTest, BothArmorKindsOnSixWheelsWithRocketPods)
                         "2322 lbs",
                         "",
                         "* Weapons *",
+                        "Rocket Platform: 50 lbs",
                         "2x EWP: 250 lbs",
                         "---------------------",
                         "0 lbs",
@@ -204,7 +204,7 @@ TEST_F(VehicleWeightTest, BothArmorKindsOnSixWheelsWithRocketPods)
                         "150 lbs",
                         "",
                         "",
-                        "Total: 2722 lbs",
+                        "Total: 2772 lbs",
                     }));
     EXPECT_EQ(v.MaxWeight, 5400); // Light chassis: 6000 lbs - 10 %
 }
