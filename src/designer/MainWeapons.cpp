@@ -129,6 +129,35 @@ TRowListWidths RowListWidths(const QFont& font)
     return widths;
 }
 
+// A row's ammo list, the last column, gives way where a narrow box cannot
+// hold a whole row, down to what its arrow needs; its drop-down still shows
+// the entries whole. The size policy that says so builds the drop-down at
+// once, and so costs more than the rest of the row: the list takes it on
+// when its size is first asked for, which few lists of many rows ever are.
+class TAmmoList : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    QSize sizeHint() const override
+    {
+        GiveWay();
+        return QComboBox::sizeHint();
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        GiveWay();
+        return QComboBox::minimumSizeHint();
+    }
+
+private:
+    void GiveWay() const
+    {
+        const_cast<TAmmoList*>(this)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+};
+
 } // namespace
 
 QComboBox* TfrmMain::WeaponList(int Tab) const
@@ -351,8 +380,8 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
         WeaponRows.Add(control);
         control->show();
     };
-    const auto list = [&](const char* prefix, int left, int width, const QStringList& entries, const char* hint) {
-        auto* box = new QComboBox(content);
+    const auto list = [&](QComboBox* box, const char* prefix, int left, int width, const QStringList& entries,
+                          const char* hint) {
         box->addItems(entries);
         box->setFixedSize(width, RowHeight);
         SetControlHint(box, QLatin1String(hint));
@@ -382,7 +411,7 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
     const TRowListWidths widths = RowListWidths(content->font());
     const int locationWider = widths.Location - LocationListWidth;
     const int wider = locationWider + widths.Computer - ComputerListWidth;
-    QComboBox* where = list("cbWeaponPosition", 53, widths.Location, Places(AvailableLocations(Weapon), Location),
+    QComboBox* where = list(new QComboBox(content), "cbWeaponPosition", 53, widths.Location, Places(AvailableLocations(Weapon), Location),
                             "Select the weapon location");
     where->setCurrentIndex(Location == locNotPlaced ? 0 : where->findText(LocationToStr(Location)));
     connect(where, &QComboBox::activated, this, ShowingErrors([this, where](int) { cbWeaponLocationChange(where); }));
@@ -402,7 +431,7 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
     connect(remove, &QToolButton::clicked, this, ShowingErrors([this, remove] { btnDeleteWeaponClick(remove); }));
 
     if (Weapon.Class <= wcFlamethrowers) {
-        QComboBox* computer = list("cbWeaponSWC", 123 + locationWider, widths.Computer, ComputerEntries,
+        QComboBox* computer = list(new QComboBox(content), "cbWeaponSWC", 123 + locationWider, widths.Computer, ComputerEntries,
                                    "Optionally select a (High-Res?) Single Weapon Computer for this weapon");
         computer->setCurrentIndex(Weapon.SWC ? 1 : Weapon.HRSWC ? 2 : 0);
         connect(computer, &QComboBox::activated, this, ShowingErrors([this, computer](int) { cbWeaponSWC(computer); }));
@@ -414,10 +443,8 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
     }
     const QString ammo = AmmoList(Weapon);
     if (!ammo.isEmpty() && ammo != QStringLiteral("Normal") + LineBreak) {
-        QComboBox* choice = list("cbWeaponAmmo", 270 + wider, 225, Entries(ammo), "Select ammo to use");
-        // The last column gives way where a narrow box cannot hold a whole
-        // row: its drop-down still shows the entries whole.
-        choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        QComboBox* choice = list(new TAmmoList(content), "cbWeaponAmmo", 270 + wider, 225, Entries(ammo),
+                                 "Select ammo to use");
         const int index = AmmoIndex(Weapon.Ammo, ammo);
         choice->setCurrentIndex(index < 0 ? 0 : index);
         connect(choice, &QComboBox::activated, this,
