@@ -100,9 +100,14 @@ constexpr int ComputerListWidth = 65;
 // longest entry it may hold in the rows' font, and is never narrower than
 // the rows were laid out with. The same for every row, so that the columns
 // line up also when a list gains a place later.
+// The ammo list, the last column, gives way where a narrow box cannot hold
+// a whole row, down to what its arrow needs: the size hints of a list that
+// adjusts to no contents, the same for every list of one font.
 struct TRowListWidths {
     int Location = 0;
     int Computer = 0;
+    QSize GivingWay;
+    QSize GivingWayLeast;
 };
 
 int ListWidth(const QFont& font, const QStringList& entries, int least)
@@ -123,39 +128,27 @@ TRowListWidths RowListWidths(const QFont& font)
         QStringList places;
         for (int location = locFront; location <= locRocketPlatform; ++location)
             places << LocationToStr(static_cast<TLocation>(location));
-        widths = {ListWidth(font, places, LocationListWidth), ListWidth(font, ComputerEntries, ComputerListWidth)};
+        QComboBox givingWay;
+        givingWay.setFont(font);
+        givingWay.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        widths = {ListWidth(font, places, LocationListWidth), ListWidth(font, ComputerEntries, ComputerListWidth),
+                  givingWay.sizeHint(), givingWay.minimumSizeHint()};
         measured = font.key();
     }
     return widths;
 }
 
-// A row's ammo list, the last column, gives way where a narrow box cannot
-// hold a whole row, down to what its arrow needs; its drop-down still shows
-// the entries whole. The size policy that says so builds the drop-down at
-// once, and so costs more than the rest of the row: the list takes it on
-// when its size is first asked for, which few lists of many rows ever are.
+// A row's ammo list. Its drop-down still shows the entries whole. The size
+// policy of a list that gives way builds the drop-down at once, which costs
+// more than the rest of the row; the list answers with that policy's size
+// hints instead, and builds its drop-down when it is first opened.
 class TAmmoList : public QComboBox
 {
 public:
     using QComboBox::QComboBox;
 
-    QSize sizeHint() const override
-    {
-        GiveWay();
-        return QComboBox::sizeHint();
-    }
-
-    QSize minimumSizeHint() const override
-    {
-        GiveWay();
-        return QComboBox::minimumSizeHint();
-    }
-
-private:
-    void GiveWay() const
-    {
-        const_cast<TAmmoList*>(this)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    }
+    QSize sizeHint() const override { return RowListWidths(font()).GivingWay; }
+    QSize minimumSizeHint() const override { return RowListWidths(font()).GivingWayLeast; }
 };
 
 } // namespace
