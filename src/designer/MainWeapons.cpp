@@ -99,10 +99,10 @@ constexpr int ComputerListWidth = 65;
 // The widths of a weapon row's location and computer lists: each shows the
 // longest entry it may hold in the rows' font, and is never narrower than
 // the rows were laid out with. The same for every row, so that the columns
-// line up also when a list gains a place later.
-// The ammo list, the last column, gives way where a narrow box cannot hold
-// a whole row, down to what its arrow needs: the size hints of a list that
-// adjusts to no contents, the same for every list of one font.
+// line up also when a list gains a place later. The ammo list, the last
+// column, gives way where a narrow box cannot hold a whole row, down to what
+// its arrow needs: it asks for the size of a list that adjusts to no
+// contents, the same for every list of one font.
 struct TRowListWidths {
     int Location = 0;
     int Computer = 0;
@@ -404,8 +404,8 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
     const TRowListWidths widths = RowListWidths(content->font());
     const int locationWider = widths.Location - LocationListWidth;
     const int wider = locationWider + widths.Computer - ComputerListWidth;
-    QComboBox* where = list(new QComboBox(content), "cbWeaponPosition", 53, widths.Location, Places(AvailableLocations(Weapon), Location),
-                            "Select the weapon location");
+    QComboBox* where = list(new QComboBox(content), "cbWeaponPosition", 53, widths.Location,
+                            Places(AvailableLocations(Weapon), Location), "Select the weapon location");
     where->setCurrentIndex(Location == locNotPlaced ? 0 : where->findText(LocationToStr(Location)));
     connect(where, &QComboBox::activated, this, ShowingErrors([this, where](int) { cbWeaponLocationChange(where); }));
 
@@ -424,7 +424,8 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
     connect(remove, &QToolButton::clicked, this, ShowingErrors([this, remove] { btnDeleteWeaponClick(remove); }));
 
     if (Weapon.Class <= wcFlamethrowers) {
-        QComboBox* computer = list(new QComboBox(content), "cbWeaponSWC", 123 + locationWider, widths.Computer, ComputerEntries,
+        QComboBox* computer = list(new QComboBox(content), "cbWeaponSWC", 123 + locationWider, widths.Computer,
+                                   ComputerEntries,
                                    "Optionally select a (High-Res?) Single Weapon Computer for this weapon");
         computer->setCurrentIndex(Weapon.SWC ? 1 : Weapon.HRSWC ? 2 : 0);
         connect(computer, &QComboBox::activated, this, ShowingErrors([this, computer](int) { cbWeaponSWC(computer); }));
