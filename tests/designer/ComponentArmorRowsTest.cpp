@@ -181,6 +181,10 @@ TEST_F(ComponentArmorRowsTest, EveryKindOfEditLeavesTheRowsThatARebuildGives)
         // The control being edited keeps the focus, also in its own row.
         EXPECT_FALSE(edited.isNull());
         EXPECT_EQ(QApplication::focusWidget(), edited.data());
+        // Each label as large as its caption, also where another row's
+        // label of the same caption gave the size.
+        for (const TCARow& row : W->CARows)
+            EXPECT_EQ(row.Label->size(), row.Label->sizeHint()) << row.Label->text().toStdString();
         EXPECT_EQ(kept, RebuiltRows());
     }
 }
@@ -213,6 +217,8 @@ TEST_F(ComponentArmorRowsTest, ASampleOpenedAfterManyWeaponsShowsTheRowsOfAFresh
     ASSERT_EQ(W->FileLoad(manyFile, false), TfrmMain::TFileLoad::Opened);
     QApplication::processEvents();
     ASSERT_GT(W->CARows.size(), 300u);
+    for (const TCARow& row : W->CARows)
+        EXPECT_EQ(row.Label->size(), row.Label->sizeHint()) << row.Label->text().toStdString();
 
     W->edArmorFront->setFocus();
     ASSERT_EQ(W->FileLoad(sample, false), TfrmMain::TFileLoad::Opened);
