@@ -2,6 +2,9 @@
 
 #include "platform/Numbers.h"
 
+#include <QFont>
+#include <QHash>
+#include <QSize>
 #include <QString>
 
 class QCheckBox;
@@ -37,4 +40,18 @@ struct TCARow {
         return Weapon == other.Weapon && (Weapon || Tag == other.Tag) && Caption == other.Caption &&
                LabelText == other.LabelText && Location == other.Location && Spaces == other.Spaces;
     }
+};
+
+// The sizes the component-armor labels take for their captions. The rows of
+// one kind of weapon show the same caption, which is laid out once per font
+// instead of once a row.
+class TCALabelSizes
+{
+public:
+    // Sizes the label to its caption, as adjustSize does.
+    void Fit(QLabel* label);
+
+private:
+    QFont FFont;
+    QHash<QString, QSize> FSizes;
 };

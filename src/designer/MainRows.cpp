@@ -90,11 +90,11 @@ void PlaceCARow(const TCARow& row, int top)
 }
 
 // The label, the hints and the most points: what the row stands for.
-void ShowCAThing(const TCARow& row)
+void ShowCAThing(const TCARow& row, TCALabelSizes& labelSizes)
 {
     const int maxPoints = MostComponentArmor(double(row.Spaces));
     row.Label->setText(row.LabelText);
-    row.Label->adjustSize();
+    labelSizes.Fit(row.Label);
     if (row.Weapon) {
         SetControlHint(row.Label, Format(QStringLiteral("CA for the %s %s: max %d points, at $%.0n and %.0n lbs each"),
                                          {row.Location, row.Caption, maxPoints, row.Spaces * 5, row.Spaces * 2}));
@@ -128,7 +128,7 @@ void ShowCAArmor(const TCARow& row)
 
 // Gives a kept row what the recalculation wants it to show, changing only
 // what differs; true when it was moved or its label changed.
-bool ShowKeptCARow(TCARow& row, const TCARow& wanted, int top)
+bool ShowKeptCARow(TCARow& row, const TCARow& wanted, int top, TCALabelSizes& labelSizes)
 {
     bool laidOut = false;
     if (row.Tag != wanted.Tag) {
@@ -144,7 +144,7 @@ bool ShowKeptCARow(TCARow& row, const TCARow& wanted, int top)
         row.LabelText = wanted.LabelText;
         row.Location = wanted.Location;
         row.Spaces = wanted.Spaces;
-        ShowCAThing(row);
+        ShowCAThing(row, labelSizes);
         laidOut = true;
     }
     row.Points = wanted.Points;
@@ -154,6 +154,23 @@ bool ShowKeptCARow(TCARow& row, const TCARow& wanted, int top)
 }
 
 } // namespace
+
+void TCALabelSizes::Fit(QLabel* label)
+{
+    // Polished first, as adjustSize does: the style may set the font.
+    label->ensurePolished();
+    if (label->font() != FFont) {
+        FFont = label->font();
+        FSizes.clear();
+    }
+    const auto known = FSizes.constFind(label->text());
+    if (known != FSizes.cend()) {
+        label->resize(*known);
+        return;
+    }
+    label->adjustSize();
+    FSizes.insert(label->text(), label->size());
+}
 
 void TfrmMain::FillCA()
 {
@@ -211,7 +228,7 @@ void TfrmMain::FillCA()
         const TCARow& row = wanted[i];
         if (kept[i] >= 0) {
             CARows.push_back(old[kept[i]]);
-            laidOut = ShowKeptCARow(CARows.back(), row, CARowTop) || laidOut;
+            laidOut = ShowKeptCARow(CARows.back(), row, CARowTop, CALabelSizes) || laidOut;
             CARowTop += RowHeight;
             continue;
         }
@@ -307,7 +324,7 @@ void TfrmMain::AddCARow(TCARow row)
     row.Spin->resize(41, CASpinHeight);
     NameCARow(row);
     PlaceCARow(row, CARowTop);
-    ShowCAThing(row);
+    ShowCAThing(row, CALabelSizes);
     ShowCAArmor(row);
     connect(row.Box, &QCheckBox::toggled, this, ShowingErrors([this, box = row.Box] { chkCAFPClick(box); }));
     connect(row.Spin, &QSpinBox::valueChanged, this, ShowingErrors([this, spin = row.Spin] { seCAChange(spin); }));

@@ -99,10 +99,15 @@ constexpr int ComputerListWidth = 65;
 // The widths of a weapon row's location and computer lists: each shows the
 // longest entry it may hold in the rows' font, and is never narrower than
 // the rows were laid out with. The same for every row, so that the columns
-// line up also when a list gains a place later.
+// line up also when a list gains a place later. The ammo list, the last
+// column, gives way where a narrow box cannot hold a whole row, down to what
+// its arrow needs: it asks for the size of a list that adjusts to no
+// contents, the same for every list of one font.
 struct TRowListWidths {
     int Location = 0;
     int Computer = 0;
+    QSize GivingWay;
+    QSize GivingWayLeast;
 };
 
 int ListWidth(const QFont& font, const QStringList& entries, int least)
@@ -123,11 +128,28 @@ TRowListWidths RowListWidths(const QFont& font)
         QStringList places;
         for (int location = locFront; location <= locRocketPlatform; ++location)
             places << LocationToStr(static_cast<TLocation>(location));
-        widths = {ListWidth(font, places, LocationListWidth), ListWidth(font, ComputerEntries, ComputerListWidth)};
+        QComboBox givingWay;
+        givingWay.setFont(font);
+        givingWay.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        widths = {ListWidth(font, places, LocationListWidth), ListWidth(font, ComputerEntries, ComputerListWidth),
+                  givingWay.sizeHint(), givingWay.minimumSizeHint()};
         measured = font.key();
     }
     return widths;
 }
+
+// A row's ammo list. Its drop-down still shows the entries whole. The size
+// policy of a list that gives way builds the drop-down at once, which costs
+// more than the rest of the row; the list answers with that policy's size
+// hints instead, and builds its drop-down when it is first opened.
+class TAmmoList : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    QSize sizeHint() const override { return RowListWidths(font()).GivingWay; }
+    QSize minimumSizeHint() const override { return RowListWidths(font()).GivingWayLeast; }
+};
 
 } // namespace
 
@@ -351,8 +373,8 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
         WeaponRows.Add(control);
         control->show();
     };
-    const auto list = [&](const char* prefix, int left, int width, const QStringList& entries, const char* hint) {
-        auto* box = new QComboBox(content);
+    const auto list = [&](QComboBox* box, const char* prefix, int left, int width, const QStringList& entries,
+                          const char* hint) {
         box->addItems(entries);
         box->setFixedSize(width, RowHeight);
         SetControlHint(box, QLatin1String(hint));
@@ -382,8 +404,8 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
     const TRowListWidths widths = RowListWidths(content->font());
     const int locationWider = widths.Location - LocationListWidth;
     const int wider = locationWider + widths.Computer - ComputerListWidth;
-    QComboBox* where = list("cbWeaponPosition", 53, widths.Location, Places(AvailableLocations(Weapon), Location),
-                            "Select the weapon location");
+    QComboBox* where = list(new QComboBox(content), "cbWeaponPosition", 53, widths.Location,
+                            Places(AvailableLocations(Weapon), Location), "Select the weapon location");
     where->setCurrentIndex(Location == locNotPlaced ? 0 : where->findText(LocationToStr(Location)));
     connect(where, &QComboBox::activated, this, ShowingErrors([this, where](int) { cbWeaponLocationChange(where); }));
 
@@ -402,7 +424,8 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
     connect(remove, &QToolButton::clicked, this, ShowingErrors([this, remove] { btnDeleteWeaponClick(remove); }));
 
     if (Weapon.Class <= wcFlamethrowers) {
-        QComboBox* computer = list("cbWeaponSWC", 123 + locationWider, widths.Computer, ComputerEntries,
+        QComboBox* computer = list(new QComboBox(content), "cbWeaponSWC", 123 + locationWider, widths.Computer,
+                                   ComputerEntries,
                                    "Optionally select a (High-Res?) Single Weapon Computer for this weapon");
         computer->setCurrentIndex(Weapon.SWC ? 1 : Weapon.HRSWC ? 2 : 0);
         connect(computer, &QComboBox::activated, this, ShowingErrors([this, computer](int) { cbWeaponSWC(computer); }));
@@ -414,10 +437,8 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
     }
     const QString ammo = AmmoList(Weapon);
     if (!ammo.isEmpty() && ammo != QStringLiteral("Normal") + LineBreak) {
-        QComboBox* choice = list("cbWeaponAmmo", 270 + wider, 225, Entries(ammo), "Select ammo to use");
-        // The last column gives way where a narrow box cannot hold a whole
-        // row: its drop-down still shows the entries whole.
-        choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        QComboBox* choice = list(new TAmmoList(content), "cbWeaponAmmo", 270 + wider, 225, Entries(ammo),
+                                 "Select ammo to use");
         const int index = AmmoIndex(Weapon.Ammo, ammo);
         choice->setCurrentIndex(index < 0 ? 0 : index);
         connect(choice, &QComboBox::activated, this,

@@ -5,15 +5,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSet>
 #include <QScrollBar>
-#include <QVariant>
 #include <algorithm>
 
 namespace {
-
-// The width a row control was built with, kept the first time the box
-// narrows it.
-const char* const BuiltWidth = "rigsmithBuiltWidth";
 
 void SetWidth(QWidget* control, int width)
 {
@@ -21,12 +17,6 @@ void SetWidth(QWidget* control, int width)
         control->setFixedWidth(width);
     else
         control->resize(width, control->height());
-}
-
-int WidthBuilt(const QWidget* control)
-{
-    const QVariant built = control->property(BuiltWidth);
-    return built.isValid() ? built.toInt() : control->width();
 }
 
 } // namespace
@@ -55,9 +45,11 @@ void TRowScrollBox::SizeToRows()
     }
     const QSize room = maximumViewportSize();
     const int width = room.width() - (bottom > room.height() ? verticalScrollBar()->sizeHint().width() : 0);
+    FBuiltWidths.removeIf([](const auto& built) { return built.value().Control.isNull(); });
+    const QSet<const QWidget*> anchoredRight = ControlsAnchoredRight(content);
     int right = 0;
     for (QWidget* control : controls) {
-        if (control->isHidden() || (Anchors(control) & Qt::RightEdge))
+        if (control->isHidden() || anchoredRight.contains(control))
             continue;
         const int built = WidthBuilt(control);
         int fitted = built;
@@ -66,14 +58,22 @@ void TRowScrollBox::SizeToRows()
         if (control->x() + built > width)
             fitted = std::max(width - control->x(), std::min(built, control->minimumSizeHint().width()));
         if (fitted != control->width()) {
-            if (!control->property(BuiltWidth).isValid())
-                control->setProperty(BuiltWidth, control->width());
+            if (FBuiltWidths.value(control).Control != control)
+                FBuiltWidths.insert(control, {control, control->width()});
             SetWidth(control, fitted);
         }
         right = std::max(right, control->x() + fitted);
     }
     content->resize(std::max(width, right), bottom);
     ApplyAnchors(content);
+}
+
+int TRowScrollBox::WidthBuilt(const QWidget* control) const
+{
+    const auto built = FBuiltWidths.constFind(control);
+    // A control released since leaves a null pointer behind, also where a
+    // new control took its address.
+    return built != FBuiltWidths.cend() && built->Control == control ? built->Width : control->width();
 }
 
 void TRowScrollBox::RowsChanged()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QPointer>
 #include <QScrollArea>
 
 // A scroll box of run-time rows whose content is exactly as large as its
@@ -39,5 +41,15 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The width a row control was built with, kept the first time the box
+    // narrows it.
+    struct TBuiltWidth {
+        QPointer<const QWidget> Control;
+        int Width = 0;
+    };
+
+    int WidthBuilt(const QWidget* control) const;
+
     bool FFitPending = false;
+    QHash<const QWidget*, TBuiltWidth> FBuiltWidths;
 };

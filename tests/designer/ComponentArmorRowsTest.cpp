@@ -13,10 +13,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -56,9 +58,11 @@ protected:
 
     // The rows as they show: every control from top to bottom and left to
     // right, the content's size, and the order in which Tab visits them.
-    QStringList Rows() const
+    QStringList Rows() const { return Rows(W->scrCA); }
+
+    QStringList Rows(const QScrollArea* box) const
     {
-        QWidget* content = W->scrCA->widget();
+        QWidget* content = box->widget();
         QList<QWidget*> controls = content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         std::sort(controls.begin(), controls.end(), [](const QWidget* a, const QWidget* b) {
             return std::pair(a->y() - a->y() % 20, a->x()) < std::pair(b->y() - b->y() % 20, b->x());
@@ -177,8 +181,50 @@ TEST_F(ComponentArmorRowsTest, EveryKindOfEditLeavesTheRowsThatARebuildGives)
         // The control being edited keeps the focus, also in its own row.
         EXPECT_FALSE(edited.isNull());
         EXPECT_EQ(QApplication::focusWidget(), edited.data());
+        // Each label as large as its caption, also where another row's
+        // label of the same caption gave the size.
+        for (const TCARow& row : W->CARows)
+            EXPECT_EQ(row.Label->size(), row.Label->sizeHint()) << row.Label->text().toStdString();
         EXPECT_EQ(kept, RebuiltRows());
     }
+}
+
+// Opening a sample releases the many rows of the design before: the weapon
+// and component-armor rows are those that opening it at once gives.
+TEST_F(ComponentArmorRowsTest, ASampleOpenedAfterManyWeaponsShowsTheRowsOfAFreshOpen)
+{
+    W->pcArmor->setCurrentWidget(W->tsCA);
+    const QString sample = Path(QStringLiteral("Designs/Thunderwagon.vx"));
+    ASSERT_EQ(W->FileLoad(sample, false), TfrmMain::TFileLoad::Opened);
+    QApplication::processEvents();
+    // The hidden placement message keeps the width it last showed with,
+    // which the box fits again when it shows.
+    const auto shownRows = [this] {
+        QStringList rows = Rows(W->scrInstalledWeapons) + Rows();
+        rows.removeIf([](const QString& row) { return row.contains(QLatin1String(" shown 0 ")); });
+        return rows.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string fresh = shownRows();
+
+    TVehicle many = W->Vehicle();
+    const TWeaponType weapon = many.Weapons.Items.first();
+    for (int i = 0; i < 300; ++i) {
+        int index = 0;
+        many.AddWeapon(weapon, index);
+    }
+    const QString manyFile = Path(QStringLiteral("Many.vx"));
+    ASSERT_TRUE(many.Save(manyFile));
+    ASSERT_EQ(W->FileLoad(manyFile, false), TfrmMain::TFileLoad::Opened);
+    QApplication::processEvents();
+    ASSERT_GT(W->CARows.size(), 300u);
+    for (const TCARow& row : W->CARows)
+        EXPECT_EQ(row.Label->size(), row.Label->sizeHint()) << row.Label->text().toStdString();
+
+    W->edArmorFront->setFocus();
+    ASSERT_EQ(W->FileLoad(sample, false), TfrmMain::TFileLoad::Opened);
+    QApplication::processEvents();
+    EXPECT_EQ(shownRows(), fresh);
+    EXPECT_EQ(QApplication::focusWidget(), W->edArmorFront);
 }
 
 TEST_F(ComponentArmorRowsTest, AnEditThatChangesNoRowKeepsEveryControl)

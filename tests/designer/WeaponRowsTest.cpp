@@ -738,6 +738,33 @@ TEST_F(WeaponRowsTest, ARowsControlsKeepTheirColumnsAndShowEveryEntryWhole)
     EXPECT_GT(rockets, 0);
 }
 
+// A row's ammo list gives way in a narrow box down to what a list that
+// adjusts to no contents needs, whatever its entries, in the rows' font.
+TEST_F(WeaponRowsTest, AnAmmoListAsksForTheSizeOfAListThatAdjustsToNoContents)
+{
+    StartWith();
+    W->show();
+    W->FileLoad(Path(QStringLiteral("Designs/Thunderwagon.vx")), false);
+    QApplication::processEvents();
+    int lists = 0;
+    for (int row = 0; row < W->Vehicle().WeaponCount(); ++row) {
+        const auto* ammo = Row<QComboBox>("cbWeaponAmmo", row);
+        if (!ammo)
+            continue;
+        SCOPED_TRACE(row);
+        ++lists;
+        QComboBox adjusting;
+        adjusting.setFont(ammo->font());
+        adjusting.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        for (int i = 0; i < ammo->count(); ++i)
+            adjusting.addItem(ammo->itemText(i));
+        adjusting.setCurrentIndex(ammo->currentIndex());
+        EXPECT_EQ(ammo->minimumSizeHint(), adjusting.minimumSizeHint());
+        EXPECT_EQ(ammo->sizeHint(), adjusting.sizeHint());
+    }
+    EXPECT_GT(lists, 0);
+}
+
 // Rows rebuilt in the shown window: the box's own controls stay in it, the
 // new rows show once the program waits again, and a box whose rows a
 // recalculation rebuilds keeps its scroll position.

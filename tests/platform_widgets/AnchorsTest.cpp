@@ -41,6 +41,7 @@ TEST(Anchors, TwoOppositeSidesStretchOneFarSideMovesTheNearSidesStay)
         ApplyAnchors(&w.Parent);
         EXPECT_EQ(w.Child->geometry(), c.Grown);
         EXPECT_EQ(Anchors(w.Child), c.Sides);
+        EXPECT_EQ(ControlsAnchoredRight(&w.Parent).contains(w.Child), bool(c.Sides & Qt::RightEdge));
         // Back to the size it was placed for, back to its place.
         w.Parent.resize(400, 300);
         ApplyAnchors(&w.Parent);
@@ -70,6 +71,7 @@ TEST(Anchors, TheDistancesAreTakenAgainstTheSizeTheControlWasPlacedFor)
     // Anchoring again takes the distances as they stand; left and top alone
     // keep the control where it is put.
     SetAnchors(child, Qt::LeftEdge | Qt::TopEdge);
+    EXPECT_TRUE(ControlsAnchoredRight(&parent).isEmpty());
     parent.resize(300, 100);
     ApplyAnchors(&parent);
     EXPECT_EQ(child->geometry(), QRect(110, 10, 30, 20));

@@ -37,6 +37,16 @@ public:
             FControls.append(control);
     }
 
+    QSet<const QWidget*> AnchoredRight() const
+    {
+        QSet<const QWidget*> controls;
+        for (const QWidget* control : FControls) {
+            if (control && control->parentWidget() == FParent && (Anchors(control) & Qt::RightEdge))
+                controls.insert(control);
+        }
+        return controls;
+    }
+
     void Apply()
     {
         FControls.removeAll(nullptr);
@@ -108,6 +118,13 @@ Qt::Edges Anchors(const QWidget* control)
 {
     const QVariant sides = control->property(SidesProperty);
     return sides.isValid() ? Qt::Edges(sides.toInt()) : Qt::Edges(Qt::LeftEdge | Qt::TopEdge);
+}
+
+QSet<const QWidget*> ControlsAnchoredRight(const QWidget* parent)
+{
+    // Only a control anchored to the right or the bottom is kept.
+    const TAnchorKeeper* keeper = TAnchorKeeper::Of(parent);
+    return keeper ? keeper->AnchoredRight() : QSet<const QWidget*>();
 }
 
 void ApplyAnchors(QWidget* parent)

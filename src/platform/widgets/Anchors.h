@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QSize>
 #include <Qt>
 
@@ -17,6 +18,9 @@ class QWidget;
 void SetAnchors(QWidget* control, Qt::Edges sides, QSize parentSize);
 void SetAnchors(QWidget* control, Qt::Edges sides);
 Qt::Edges Anchors(const QWidget* control);
+// The parent's controls that keep their distance to its right edge, found
+// without asking every child for its anchors.
+QSet<const QWidget*> ControlsAnchoredRight(const QWidget* parent);
 
 // Places the parent's anchored controls for its present size at once. The
 // parent's resize does the same by itself, but a hidden parent hears of its
