@@ -405,11 +405,11 @@ QString ParseEngine(QString& S)
         }
         return Value;
     };
-    if (const int P = Pos(QStringLiteral(" PLANT"), U))
-        return Plant(P, 6);
-    if (const int P = Pos(QStringLiteral(" PP"), U))
-        return Plant(P, 3);
-    if (const int P = Pos(QStringLiteral("CID"), U))
-        return ParseGasEngine(S, P);
+    // The keywords as words of their own ("plantation", "acid" hold none),
+    // each with the blank before it.
+    if (const TKeywordMatch Keyword = FindPartKeyword(U, TPartKind::PowerPlant); Keyword.At > 1)
+        return Plant(Keyword.At - 1, Keyword.Length + 1);
+    if (const TKeywordMatch Keyword = FindPartKeyword(U, TPartKind::GasEngine); Keyword.At > 0)
+        return ParseGasEngine(S, Keyword.At);
     return {};
 }

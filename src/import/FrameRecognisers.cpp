@@ -1,13 +1,17 @@
 #include "import/PartRecognisers.h"
 
+#include "import/ClaimedFigures.h"
+#include "import/ImportResult.h"
 #include "import/PartText.h"
+#include "import/ResultKeys.h"
 #include "import/TextSearch.h"
+#include "import/WeaponItemNotations.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <QVector>
 
-#include <initializer_list>
+#include <algorithm>
 
 namespace {
 
@@ -134,14 +138,14 @@ QString ParseBody(QString& S, QString& Description)
     }
     const auto PartsCarried = [&U](qsizetype From, qsizetype To) {
         const QString Span = U.mid(From, To - From);
-        int Kinds = 0;
-        for (const auto& Kind : {std::initializer_list<const char*>{"CHASSIS"}, {"SUSPENSION"}, {"TIRE"},
-                                 {"POWER PLANT", " CID"}, {"ARMOR"},
-                                 {"FRONT:", "BACK:", "LEFT:", "RIGHT:", "TURRET:", "TOP:", "UNDER:"},
-                                 {"STREAMLINED", "ROLLCAGE", "ROLL CAGE", "6-WHEEL", "SIX WHEEL", "SIX-WHEEL"},
-                                 {"ACCEL", "TOP SPEED", " LBS", "$"}})
-            Kinds += HasAny(Span, Kind) ? 1 : 0;
-        return Kinds;
+        static const QStringList Flags = BodyFlagWords();
+        static const QStringList Claims = ClaimLabels();
+        const auto HoldsAny = [&Span](const QStringList& Words) {
+            return std::any_of(Words.cbegin(), Words.cend(),
+                               [&Span](const QString& Word) { return PosOfWord(Word, Span) > 0; });
+        };
+        return PartKindsNamed(Span) + (HoldsPlaceHeading(Span) ? 1 : 0) + (HoldsAny(Flags) ? 1 : 0)
+               + (HoldsAny(Claims) ? 1 : 0);
     };
     int P = 0;
     qsizetype KeyEnd = 0;
@@ -186,7 +190,7 @@ QString ParseBody(QString& S, QString& Description)
     const bool Streamlined = Pos(QStringLiteral("STREAMLINED"), U.mid(WordStart, WordEnd - WordStart)) > 0;
     QString Value = QLatin1String(Body[1]);
     if (Streamlined)
-        Value += LineBreak + QStringLiteral("* Streamlined ");
+        Value += LineBreak + ResultKeyText(TResultKey::Streamlined);
     const qsizetype DescriptionEnd = Streamlined ? WordStart : P - 1;
     if (DescriptionEnd > 0)
         Description = TrimSeparators(ReplaceLineBreaks(S.left(DescriptionEnd), QStringLiteral(" ")), true);

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // Digits at Index that are armor points (4 pt, 3-point), as a pod or a
@@ -116,6 +118,21 @@ bool IsPlaceWord(const QString& Word)
         if (const qsizetype Row = Words.indexOf(Form); Row >= 0 && *Places[Row].Text)
             return true;
     return false;
+}
+
+bool HoldsPlaceHeading(const QString& Text)
+{
+    // The headings of a word: a letter with its colon ("F:") is a side of
+    // the armor as well.
+    static const QStringList Headings = [] {
+        QStringList List;
+        for (const TPlace& Place : Places)
+            if (const QLatin1String Word(Place.Word); Word.endsWith(QLatin1Char(':')) && Word.size() > 2)
+                List << Word;
+        return List;
+    }();
+    return std::any_of(Headings.cbegin(), Headings.cend(),
+                       [&Text](const QString& Heading) { return PosOfWord(Heading, Text) > 0; });
 }
 
 TLocation TakeWeaponPlace(QString& Line)

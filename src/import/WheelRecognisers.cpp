@@ -1,6 +1,7 @@
 #include "import/PartRecognisers.h"
 
 #include "import/PartText.h"
+#include "import/ResultKeys.h"
 #include "import/TextSearch.h"
 #include "model/RulesTypes.h"
 
@@ -170,26 +171,27 @@ QString ParseWheelguards(QString& S)
         if (Item.isEmpty())
             continue;
         const QString Untouched = Item;
-        const bool Guard = FindAndRemove(Item, QStringLiteral("WHEELGUARDS"))
-                           || FindAndRemove(Item, QStringLiteral("WHEEL GUARDS"))
+        // Every keyword whole: "Backup wheelguards" names no rear.
+        const bool Guard = FindWholeAndRemove(Item, QStringLiteral("WHEELGUARDS"))
+                           || FindWholeAndRemove(Item, QStringLiteral("WHEEL GUARDS"))
                            || FindWordAndRemove(Item, QStringLiteral("WG"));
-        const bool Hub = FindAndRemove(Item, QStringLiteral("WHEELHUBS"))
-                         || FindAndRemove(Item, QStringLiteral("WHEEL HUBS"))
-                         || FindAndRemove(Item, QStringLiteral("HUB CAPS"))
-                         || FindAndRemove(Item, QStringLiteral("HUBCAPS"))
+        const bool Hub = FindWholeAndRemove(Item, QStringLiteral("WHEELHUBS"))
+                         || FindWholeAndRemove(Item, QStringLiteral("WHEEL HUBS"))
+                         || FindWholeAndRemove(Item, QStringLiteral("HUB CAPS"))
+                         || FindWholeAndRemove(Item, QStringLiteral("HUBCAPS"))
                          || FindWordAndRemove(Item, QStringLiteral("WH"));
         if (Guard || Hub) {
             QString Where = QStringLiteral("rear");
-            if (FindAndRemove(Item, QStringLiteral("FRONT")) || FindWordAndRemove(Item, QStringLiteral("F")))
+            if (FindWholeAndRemove(Item, QStringLiteral("FRONT")) || FindWordAndRemove(Item, QStringLiteral("F")))
                 Where = QStringLiteral("front");
-            if (FindAndRemove(Item, QStringLiteral("REAR")) || FindWordAndRemove(Item, QStringLiteral("R"))
-                || FindAndRemove(Item, QStringLiteral("BACK")) || FindWordAndRemove(Item, QStringLiteral("B")))
+            if (FindWholeAndRemove(Item, QStringLiteral("REAR")) || FindWordAndRemove(Item, QStringLiteral("R"))
+                || FindWholeAndRemove(Item, QStringLiteral("BACK")) || FindWordAndRemove(Item, QStringLiteral("B")))
                 Where = QStringLiteral("rear");
             if (FindWordAndRemove(Item, QStringLiteral("4")) || FindWordAndRemove(Item, QStringLiteral("four")))
                 Where = QStringLiteral("front & rear");
             const QString Points = ParsePoints(Item);
             if (!Points.isEmpty()) {
-                Lines += (Guard ? QStringLiteral("* Wheelguards: ") : QStringLiteral("* Hubcaps: "))
+                Lines += ResultKeyText(Guard ? TResultKey::Wheelguards : TResultKey::Hubcaps)
                          + QStringLiteral(" (") + Where + QStringLiteral(") (") + Points + QStringLiteral("pt)");
                 Consumed += Untouched;
             }
