@@ -1,8 +1,10 @@
 #include "import/CrewRecogniser.h"
 
 #include "import/KeywordTables.h"
+#include "import/PartRecognisers.h"
 #include "import/PartText.h"
 #include "import/TextSearch.h"
+#include "import/WeaponItemNotations.h"
 #include "model/Global.h"
 
 #include <QRegularExpression>
@@ -43,6 +45,24 @@ bool TakeGear(QString& Text, const QString& Key)
 bool Holds(const QString& U, const char* Text)
 {
     return Pos(QLatin1String(Text), U) > 0;
+}
+
+// Whether the item (in capitals) names a part of another kind, which ends a
+// seat's gear list: a weapon's place, the tires, the engine, a kind of the
+// armor or an accessory, each asked of the table its reader reads it by.
+bool NamesOtherPart(const QString& U)
+{
+    if (HoldsPlace(U, false))
+        return true;
+    for (const TPartKind Kind : {TPartKind::Tires, TPartKind::PowerPlant, TPartKind::GasEngine})
+        if (FindPartKeyword(U, Kind).At > 0)
+            return true;
+    static const QStringList Kinds = ArmorKindWords();
+    const auto HoldsWord = [&U](const QString& Word) { return PosOfWord(AnsiUpper(Word), U) > 0; };
+    if (std::any_of(Kinds.cbegin(), Kinds.cend(), HoldsWord))
+        return true;
+    return std::any_of(EquipmentTypes.Items.cbegin(), EquipmentTypes.Items.cend(),
+                       [&HoldsWord](const auto& Row) { return HoldsWord(Row.Name); });
 }
 
 bool IsHandWeapon(const QString& Name)
@@ -195,9 +215,6 @@ QString ParseCrewMember(const TSortedTables& Tables, const QString& S, const QSt
         }
     }
     if (Bracketed || !First.startsWith(QLatin1Char('('))) {
-        static const char* const Stops[] = {"FRONT", "LEFT", "RIGHT", "BACK", "TOP", "UNDER", "TURRET",
-                                            "EWP", "F:", "L:", "R:", "B:", "T:", "U:", "TIRE", "PLANT",
-                                            "METAL", "PLASTIC", "SPOILER", "FAKE"};
         // Items that named nothing before the gunner; they leave the text
         // with a later item that names gear, and go to Unread then.
         QStringList Passed;
@@ -221,10 +238,7 @@ QString ParseCrewMember(const TSortedTables& Tables, const QString& S, const QSt
                 Written.truncate(Keyword);
             }
             FindAndRemove(Item, QStringLiteral("GUNNER"));
-            bool Stop = false;
-            for (const char* Word : Stops)
-                Stop = Stop || Holds(Item, Word);
-            if (Stop)
+            if (NamesOtherPart(Item))
                 break;
             FindAndRemove(Written, QStringLiteral("GUNNER"));
             // The "and" of the label "Driver and Gunner" is no gear.

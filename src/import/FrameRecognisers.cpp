@@ -144,7 +144,7 @@ QString ParseBody(QString& S, QString& Description)
             return std::any_of(Words.cbegin(), Words.cend(),
                                [&Span](const QString& Word) { return PosOfWord(Word, Span) > 0; });
         };
-        return PartKindsNamed(Span) + (HoldsPlaceHeading(Span) ? 1 : 0) + (HoldsAny(Flags) ? 1 : 0)
+        return PartKindsNamed(Span) + (HoldsPlace(Span, true) ? 1 : 0) + (HoldsAny(Flags) ? 1 : 0)
                + (HoldsAny(Claims) ? 1 : 0);
     };
     int P = 0;

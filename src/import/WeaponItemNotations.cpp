@@ -120,19 +120,19 @@ bool IsPlaceWord(const QString& Word)
     return false;
 }
 
-bool HoldsPlaceHeading(const QString& Text)
+bool HoldsPlace(const QString& Text, bool HeadingOnly)
 {
     // The headings of a word: a letter with its colon ("F:") is a side of
     // the armor as well.
     static const QStringList Headings = [] {
         QStringList List;
-        for (const TPlace& Place : Places)
-            if (const QLatin1String Word(Place.Word); Word.endsWith(QLatin1Char(':')) && Word.size() > 2)
+        for (const QString& Word : PlaceWords())
+            if (Word.endsWith(QLatin1Char(':')) && Word.size() > 2)
                 List << Word;
         return List;
     }();
-    return std::any_of(Headings.cbegin(), Headings.cend(),
-                       [&Text](const QString& Heading) { return PosOfWord(Heading, Text) > 0; });
+    const QStringList& Words = HeadingOnly ? Headings : PlaceWords();
+    return std::any_of(Words.cbegin(), Words.cend(), [&Text](const QString& Word) { return PosOfWord(Word, Text) > 0; });
 }
 
 TLocation TakeWeaponPlace(QString& Line)
