@@ -22,9 +22,6 @@ const QStringList CrewJoiningWords = {QStringLiteral("AND"),  QStringLiteral("&"
                                       QStringLiteral("/"),    QStringLiteral("WITH"), QStringLiteral("BOTH"),
                                       QStringLiteral("EACH"), QStringLiteral("IN")};
 
-// The label of both seats as the result text writes it.
-const QLatin1String BothLabel("DRIVER AND GUNNER");
-
 // The seat labels that share one gear list, "Driver and Gunner", "Driver &
 // Gunner", "Driver + Gunner", "Driver/Gunner".
 const QRegularExpression BothSeats(QStringLiteral("DRIVER\\s*(?:AND|&|\\+|/)\\s*GUNNER"));
@@ -337,13 +334,13 @@ QString ParseCrew(QString& S, QStringList* SetAside)
     // One label for both seats, as the result text writes it.
     if (const QRegularExpressionMatch Both = BothSeats.match(AnsiUpper(S));
         Both.hasMatch() && !InSentence(Tables, AnsiUpper(S), int(Both.capturedStart()) + 1, int(Both.capturedLength())))
-        S.replace(Both.capturedStart(), Both.capturedLength(), BothLabel);
-    const bool Both = Pos(BothLabel, S) > 0;
+        S.replace(Both.capturedStart(), Both.capturedLength(), BothSeatsLabel);
+    const bool Both = Pos(BothSeatsLabel, S) > 0;
     const auto LabelEnd = [&Tables, &S](QLatin1String Keyword) {
         const int P = SeatLabel(Tables, AnsiUpper(S), Keyword);
         return P > 0 ? qsizetype(P - 1 + Keyword.size()) : -1;
     };
-    const qsizetype DriverEnd = LabelEnd(Both ? BothLabel : QLatin1String("DRIVER"));
+    const qsizetype DriverEnd = LabelEnd(Both ? BothSeatsLabel : QLatin1String("DRIVER"));
     const QString DriverArmor = DriverEnd >= 0 ? SeatArmor(S, DriverEnd) : QString();
     const qsizetype GunnerEnd = Both ? -1 : LabelEnd(QLatin1String("GUNNER"));
     const QString GunnerArmor = GunnerEnd >= 0 ? SeatArmor(S, GunnerEnd) : QString();
@@ -367,7 +364,7 @@ QString ParseCrew(QString& S, QStringList* SetAside)
         Spans.append({At, qMax(CutEnd, At + KeyLength)});
         return Gear;
     };
-    if (const int P = Both ? SeatLabel(Tables, U, BothLabel) : 0; P > 0) {
+    if (const int P = Both ? SeatLabel(Tables, U, BothSeatsLabel) : 0; P > 0) {
         Value = QStringLiteral("Driver and Gunner") + DriverArmor + QStringLiteral(": ") + Seat(P, 17, 0);
     } else if (const int D = SeatLabel(Tables, U, QLatin1String("DRIVER")); D > 0) {
         // A gunner named in a sentence ends the driver's list there, as a

@@ -36,6 +36,8 @@ struct TNameSeparator {
     bool Author;
 };
 inline constexpr TNameSeparator NameSeparators[] = {{", designed by ", true}, {" by ", true}, {" - ", false}, {":", false}};
+// What stands before an updater's name where no author follows the name.
+inline constexpr const char* UpdateLabel = "update by ";
 
 // The name; Greeting gets the lines above a header that stands on a later
 // line.
