@@ -61,7 +61,7 @@ QSet<QString> KnownPairs()
     static const char* const Phrases[] = {
         "Power Plant", "Gas Engine", "Front Tires", "Rear Tires", "Front & Rear Tires",
         "Wheelguards 1-point", "Hubcaps 1-point", "Wheel guards", "Wheel hubs", "Hub caps",
-        "Tank with 1 gallons", "with one gallon", "Rocket Platform", "Top Rocket EWP",
+        "Rocket Platform", "Top Rocket EWP",
         "Side Rocket EWP", "Top EWP", "Side EWP", "Pop-up Turret", "1-space Turret", "One-space Turret",
         "Two-space Turret", "Three-space Turret", "Zero-space Turret", "One-space Rocket Platform",
         "Two-space Rocket Platform", "Three-space Rocket Platform", "One-space EWP", "Two-space EWP",
@@ -70,10 +70,10 @@ QSet<QString> KnownPairs()
     for (const char* Phrase : Phrases)
         AddPairs(Pairs, QLatin1String(Phrase));
     // The phrases of the parts as their readers know them: the frame, the
-    // engine's options, a weapon item's notations, the claims and the
-    // body's flags.
-    for (const QString& Phrase : FramePhrases() + EngineOptionPhrases() + WeaponItemPhrases() + ClaimPhrases()
-                                     + BodyFlagWords())
+    // engine's options and tank, a weapon item's notations, the claims and
+    // the body's flags.
+    for (const QString& Phrase : FramePhrases() + EngineOptionPhrases() + GasTankPhrases() + WeaponItemPhrases()
+                                     + ClaimPhrases() + BodyFlagWords())
         AddPairs(Pairs, Phrase);
     // The header's phrases before the author's name ("designed by"); a
     // lone "by" begins no part.

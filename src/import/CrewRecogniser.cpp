@@ -27,15 +27,27 @@ const QStringList CrewJoiningWords = {QStringLiteral("AND"),  QStringLiteral("&"
 const QRegularExpression BothSeats(QStringLiteral("DRIVER\\s*(?:AND|&|\\+|/)\\s*GUNNER"));
 
 // FindAtWordStartAndRemove of a gear keyword, taking the "S" of a plural
-// with it: the gear of both seats may be named so ("gas masks").
-bool TakeGear(QString& Text, const QString& Key)
+// with it: the gear of both seats may be named so ("gas masks"). A count
+// right before it that is the number of Seats the list is for ("2 gas
+// masks" for both) goes with it too; another count stays for the user.
+bool TakeGear(QString& Text, const QString& Key, int Seats = 0)
 {
-    const qsizetype At = IndexAtWordStart(Text, Key);
+    qsizetype At = IndexAtWordStart(Text, Key);
     if (At < 0)
         return false;
     const qsizetype End = At + Key.size();
     if (End < Text.size() && Text[End].toUpper() == QLatin1Char('S') && (End + 1 == Text.size() || !Text[End + 1].isLetter()))
         Text.remove(End, 1);
+    qsizetype CountEnd = At;
+    while (CountEnd > 0 && Text[CountEnd - 1] == QLatin1Char(' '))
+        --CountEnd;
+    qsizetype CountStart = CountEnd;
+    while (CountStart > 0 && Text[CountStart - 1].isLetterOrNumber())
+        --CountStart;
+    const QString Count = AnsiUpper(Text.mid(CountStart, CountEnd - CountStart));
+    if (Seats > 0 && CountEnd < At && (Count == QString::number(Seats) || NumberWordValue(Count) == Seats)
+        && (CountStart == 0 || !QStringLiteral("-.").contains(Text[CountStart - 1])))
+        Text.remove(CountStart, At - CountStart);
     return FindAtWordStartAndRemove(Text, Key);
 }
 
@@ -82,6 +94,8 @@ class TSeatGear
         qsizetype At;
     };
     const TSortedTables& FTables;
+    // How many seats the list is for.
+    const int FSeats;
     QStringList FGear;
     QVector<THandWeapon> FHandWeapons;
     int FPiece = 0;
@@ -110,7 +124,7 @@ class TSeatGear
     }
 
 public:
-    explicit TSeatGear(const TSortedTables& Tables) : FTables(Tables) {}
+    TSeatGear(const TSortedTables& Tables, int Seats) : FTables(Tables), FSeats(Seats) {}
 
     // The passes over one piece of the seat's text: whether it named
     // anything. A name begins no later than a word of the text ("H Pistol"
@@ -119,7 +133,7 @@ public:
     {
         bool Found = false;
         for (const TSearchFor& Row : FTables.ByKey)
-            if (TakeGear(Text, Row.Key)) {
+            if (TakeGear(Text, Row.Key, FSeats)) {
                 Add(Row.Name, Row.Key, false);
                 Found = true;
             }
@@ -188,9 +202,9 @@ constexpr int GunnerInSentence = -1;
 // gear, and what is no gear stays in the text); GunnerInSentence ends it at
 // the first item that names the gunner.
 QString ParseCrewMember(const TSortedTables& Tables, const QString& S, const QString& U, int P, int GunnerAt,
-                        int& CutEnd, QStringList& Unread, QStringList& NotTaken)
+                        int Seats, int& CutEnd, QStringList& Unread, QStringList& NotTaken)
 {
-    TSeatGear Gear(Tables);
+    TSeatGear Gear(Tables, Seats);
     int At = P;
     const QString First = NextItem(U, At, true);
     // Where the plain list begins: at the keyword, or after its bracket,
@@ -360,7 +374,8 @@ QString ParseCrew(QString& S, QStringList* SetAside)
     const auto Seat = [&](int At, int KeyLength, int GunnerAt) {
         int CutEnd = 0;
         const int LastWord = At + KeyLength - int(qstrlen("GUNNER"));
-        const QString Gear = ParseCrewMember(Tables, S, U, LastWord, GunnerAt, CutEnd, Unread, NotTaken);
+        const QString Gear = ParseCrewMember(Tables, S, U, LastWord, GunnerAt, Both ? 2 : 1, CutEnd, Unread,
+                                            NotTaken);
         Spans.append({At, qMax(CutEnd, At + KeyLength)});
         return Gear;
     };

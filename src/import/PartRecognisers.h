@@ -75,6 +75,9 @@ QStringList EngineOptionPhrases();
 // options (N2O, capacitors) are read by their counts.
 void SetEngineOptionMarks(QString& U, TGEngineType& Engine);
 void SetEngineOptionMarks(QString& U, TCEngineType& Plant);
+// The phrases the tank is written with ("no Tank", "Tank with 10 gallons"),
+// for the line joiner.
+QStringList GasTankPhrases();
 // The tank text, and the span [Start, End] of the working text it was read
 // from; empty when the text names no tank.
 QString ParseGasTank(const QString& S, int& Start, int& End);
