@@ -26,18 +26,11 @@ const QStringList CrewJoiningWords = {QStringLiteral("AND"),  QStringLiteral("&"
 // Gunner", "Driver + Gunner", "Driver/Gunner".
 const QRegularExpression BothSeats(QStringLiteral("DRIVER\\s*(?:AND|&|\\+|/)\\s*GUNNER"));
 
-// FindAtWordStartAndRemove of a gear keyword, taking the "S" of a plural
-// with it: the gear of both seats may be named so ("gas masks"). A count
-// right before it that is the number of Seats the list is for ("2 gas
-// masks" for both) goes with it too; another count stays for the user.
-bool TakeGear(QString& Text, const QString& Key, int Seats = 0)
+// A count right before the gear at At in Text that is the number of Seats
+// the list is for ("2 gas masks", "two IBA" for both seats) goes with the
+// gear; another count stays for the user.
+void TakeSeatCount(QString& Text, qsizetype At, int Seats)
 {
-    qsizetype At = IndexAtWordStart(Text, Key);
-    if (At < 0)
-        return false;
-    const qsizetype End = At + Key.size();
-    if (End < Text.size() && Text[End].toUpper() == QLatin1Char('S') && (End + 1 == Text.size() || !Text[End + 1].isLetter()))
-        Text.remove(End, 1);
     qsizetype CountEnd = At;
     while (CountEnd > 0 && Text[CountEnd - 1] == QLatin1Char(' '))
         --CountEnd;
@@ -48,6 +41,20 @@ bool TakeGear(QString& Text, const QString& Key, int Seats = 0)
     if (Seats > 0 && CountEnd < At && (Count == QString::number(Seats) || NumberWordValue(Count) == Seats)
         && (CountStart == 0 || !QStringLiteral("-.").contains(Text[CountStart - 1])))
         Text.remove(CountStart, At - CountStart);
+}
+
+// FindAtWordStartAndRemove of a gear keyword, taking the "S" of a plural
+// with it: the gear of both seats may be named so ("gas masks"); and the
+// count of Seats before it.
+bool TakeGear(QString& Text, const QString& Key, int Seats = 0)
+{
+    const qsizetype At = IndexAtWordStart(Text, Key);
+    if (At < 0)
+        return false;
+    const qsizetype End = At + Key.size();
+    if (End < Text.size() && Text[End].toUpper() == QLatin1Char('S') && (End + 1 == Text.size() || !Text[End + 1].isLetter()))
+        Text.remove(End, 1);
+    TakeSeatCount(Text, At, Seats);
     return FindAtWordStartAndRemove(Text, Key);
 }
 
@@ -144,7 +151,9 @@ public:
     {
         bool Found = false;
         for (const TSearchFor& Row : FTables.ByAbbrev)
-            if (!Row.Abbrev.isEmpty() && FindWordAndRemove(Text, Row.Abbrev)) {
+            if (const qsizetype At = Row.Abbrev.isEmpty() ? -1 : IndexOfWord(Text, Row.Abbrev); At >= 0) {
+                TakeSeatCount(Text, At, FSeats);
+                FindWordAndRemove(Text, Row.Abbrev);
                 Add(Row.Name, Row.Abbrev, true);
                 Found = true;
             }
