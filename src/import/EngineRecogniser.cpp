@@ -72,7 +72,9 @@ QStringList GasTankPhrases()
 QString ParseGasTank(const QString& S, int& Start, int& End)
 {
     const QString U = AnsiUpper(S);
-    const int P = Pos(QStringLiteral("TANK"), U);
+    // A word that begins with the keyword ("Tank", "tanks"), never one that
+    // holds it ("antitank").
+    const int P = int(IndexAtWordStart(U, QStringLiteral("TANK"))) + 1;
     if (P == 0)
         return {};
     // The words before the tank's in its own item ("Heavy Duty Tank"); a

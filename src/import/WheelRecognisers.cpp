@@ -58,9 +58,10 @@ void SetTireOptions(const QString& Line, TTireType& Tire)
 
 QString DescribeTireItem(QString Item, bool DefaultRear, QString* Unread)
 {
-    const bool Front = PosText(QStringLiteral("FRONT"), Item) > 0;
-    // "Back" names the rear as "Rear" does.
-    const bool Rear = PosText(QStringLiteral("REAR"), Item) > 0 || HasWord(Item, QStringLiteral("BACK"));
+    // The places as words of their own ("frontier" names none); "Back"
+    // names the rear as "Rear" does.
+    const bool Front = PosOfWord(QStringLiteral("FRONT"), Item) > 0;
+    const bool Rear = PosOfWord(QStringLiteral("REAR"), Item) > 0 || HasWord(Item, QStringLiteral("BACK"));
     QString Line;
     if (Front && Rear)
         Line = QStringLiteral("Front & Rear Tires: ");
@@ -70,8 +71,10 @@ QString DescribeTireItem(QString Item, bool DefaultRear, QString* Unread)
         Line = QStringLiteral("Rear Tires: ");
     else
         Line = QStringLiteral("Front & Rear Tires: ");
-    for (const char* Word : {"TIRES", "TIRE", "FRONT", "REAR", "&"})
-        Item = ReplaceText(Item, QLatin1String(Word), QString());
+    for (const char* Word : {"TIRES", "TIRE", "FRONT", "REAR"})
+        while (FindWholeAndRemove(Item, QLatin1String(Word))) {
+        }
+    Item = ReplaceText(Item, QStringLiteral("&"), QString());
     while (FindWordAndRemove(Item, QStringLiteral("BACK"))) {
     }
     for (const auto& G : TireNotations) {

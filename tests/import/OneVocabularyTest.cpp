@@ -91,6 +91,8 @@ TEST_F(OneVocabulary, KeywordsOfThePartsAreWholeWords)
         {"Medium plantation tractor, Armor F10", "* Engine: ", false},
         {"Wheelguards 10-point (frontier style), Armor F10", "* Wheelguards:  (rear) (10pt)", true},
         {"Hubcaps 4-point front (backup), Armor F10", "* Hubcaps:  (front) (4pt)", true},
+        {"Radial Tires (frontier edition), Armor F10", "* Tires: Front & Rear Tires: Radial", true},
+        {"Radial Tires rear, Armor F10", "* Tires: Rear Tires: Radial", true},
     };
     for (const auto& Case : Cases) {
         const QString Text = QStringLiteral("Gadfly by Uma\nVan, Heavy Chassis, ") + QLatin1String(Case.Items);
