@@ -18,6 +18,23 @@ std::string Shown(const QString& Text, const TImportResult& Out)
            + "\n--- leftovers\n" + Out.Leftovers.toStdString();
 }
 
+// Items in a block, the line stage 1 writes for them and what it leaves.
+struct TLineCase {
+    const char* Items;
+    const char* Line;
+    const char* Leftovers;
+};
+
+void ExpectLinesAndLeftovers(const QString& Before, const QString& After, std::initializer_list<TLineCase> Cases)
+{
+    for (const TLineCase& Case : Cases) {
+        const QString Text = Before + QLatin1String(Case.Items) + After;
+        const TImportResult Out = StageOne(Text);
+        EXPECT_TRUE(Out.Result.contains(QLatin1String(Case.Line))) << Shown(Text, Out);
+        EXPECT_EQ(Out.Leftovers.toStdString(), Case.Leftovers) << Shown(Text, Out);
+    }
+}
+
 // Every key of the result text reads back as itself, and every key line
 // stage 1 writes for generated designs is one stage 2 reads.
 TEST_F(OneVocabulary, EveryKeyStageOneWritesIsOneStageTwoReads)
@@ -129,49 +146,31 @@ TEST_F(OneVocabulary, AGearListEndsAtAnotherKindOfPart)
 // count stays with the user.
 TEST_F(OneVocabulary, ACountOfTheSeatsGoesWithTheirGear)
 {
-    const struct {
-        const char* Items;
-        const char* Crew;
-        const char* Leftovers;
-    } Cases[] = {
-        {"Driver and Gunner, 2 gas masks", "* Crew: Driver and Gunner: Gas Mask", ""},
-        {"Driver & Gunner (two IBA, 2 Portable Fire Extinguishers)",
-         "* Crew: Driver and Gunner: Portable Fire Extinguisher, Improved Body Armor", ""},
-        {"Driver, one gas mask", "* Crew: Driver: Gas Mask", ""},
-        {"Driver, 2 gas masks", "* Crew: Driver: Gas Mask", "2"},
-        {"Driver and Gunner, 3 BA", "* Crew: Driver and Gunner: Body Armor", "3"},
-    };
-    for (const auto& Case : Cases) {
-        const QString Text = QStringLiteral("Gadfly by Uma\nVan, Heavy Chassis, ") + QLatin1String(Case.Items)
-                             + QStringLiteral(", front: MG, Armor F10");
-        const TImportResult Out = StageOne(Text);
-        EXPECT_TRUE(Out.Result.contains(QLatin1String(Case.Crew))) << Shown(Text, Out);
-        EXPECT_EQ(Out.Leftovers.toStdString(), Case.Leftovers) << Shown(Text, Out);
-    }
+    ExpectLinesAndLeftovers(
+        QStringLiteral("Gadfly by Uma\nVan, Heavy Chassis, "), QStringLiteral(", front: MG, Armor F10"),
+        {
+            {"Driver and Gunner, 2 gas masks", "* Crew: Driver and Gunner: Gas Mask", ""},
+            {"Driver & Gunner (two IBA, 2 Portable Fire Extinguishers)",
+             "* Crew: Driver and Gunner: Portable Fire Extinguisher, Improved Body Armor", ""},
+            {"Driver, one gas mask", "* Crew: Driver: Gas Mask", ""},
+            {"Driver, 2 gas masks", "* Crew: Driver: Gas Mask", "2"},
+            {"Driver and Gunner, 3 BA", "* Crew: Driver and Gunner: Body Armor", "3"},
+        });
 }
 
 // A tank word that opens its item reads no words of the item before it; the
 // words before it in its own item are its kind.
 TEST_F(OneVocabulary, TheTankReadsOnlyItsOwnItem)
 {
-    const struct {
-        const char* Items;
-        const char* Engine;
-        const char* Leftovers;
-    } Cases[] = {
-        {"250 cid engine, Tank: 15 gallons", "* Engine: 250 cid Gas Engine, Gas Tank: Unknown tank type, 15 gal.", ""},
-        {"Racing stripes, 250 cid engine, Tank 12 gal",
-         "* Engine: 250 cid Gas Engine, Gas Tank: Unknown tank type, 12 gal.", "Racing stripes"},
-        {"250 cid engine, Duelling Tank 12 gal", "* Engine: 250 cid Gas Engine, Gas Tank: Duelling, 12 gal.", ""},
-        {"250 CID ENGINE\nNO TANK", "* Engine: 250 cid Gas Engine, Gas Tank: Unknown tank type, size unknown", ""},
-    };
-    for (const auto& Case : Cases) {
-        const QString Text = QStringLiteral("Gadfly by Uma\nVan, Heavy Chassis, Driver, front: MG, Armor F10\n")
-                             + QLatin1String(Case.Items);
-        const TImportResult Out = StageOne(Text);
-        EXPECT_TRUE(Out.Result.contains(QLatin1String(Case.Engine))) << Shown(Text, Out);
-        EXPECT_EQ(Out.Leftovers.toStdString(), Case.Leftovers) << Shown(Text, Out);
-    }
+    ExpectLinesAndLeftovers(
+        QStringLiteral("Gadfly by Uma\nVan, Heavy Chassis, Driver, front: MG, Armor F10\n"), QString(),
+        {
+            {"250 cid engine, Tank: 15 gallons", "* Engine: 250 cid Gas Engine, Gas Tank: Unknown tank type, 15 gal.", ""},
+            {"Racing stripes, 250 cid engine, Tank 12 gal",
+             "* Engine: 250 cid Gas Engine, Gas Tank: Unknown tank type, 12 gal.", "Racing stripes"},
+            {"250 cid engine, Duelling Tank 12 gal", "* Engine: 250 cid Gas Engine, Gas Tank: Duelling, 12 gal.", ""},
+            {"250 CID ENGINE\nNO TANK", "* Engine: 250 cid Gas Engine, Gas Tank: Unknown tank type, size unknown", ""},
+        });
 }
 
 // Every phrase the chassis and the suspension are read by, as the line
