@@ -6,6 +6,7 @@
 #include "import/ImportResult.h"
 #include "import/PartRecognisers.h"
 #include "import/ResultKeys.h"
+#include "model/Global.h"
 #include "model/Vehicle.h"
 
 namespace {
@@ -139,6 +140,19 @@ TEST_F(OneVocabulary, AGearListEndsAtAnotherKindOfPart)
         const TImportResult Out = StageOne(Text);
         EXPECT_TRUE(Out.Result.contains(QLatin1String(Case.Crew))) << Shown(Text, Out);
         EXPECT_TRUE(Out.Result.contains(QLatin1String(Case.Other))) << Shown(Text, Out);
+    }
+}
+
+// Every accessory of the rules, written in lower case after a seat's gear,
+// ends the seat's list and is read as the accessory it is.
+TEST_F(OneVocabulary, EveryAccessoryEndsAGearList)
+{
+    for (const auto& Row : EquipmentTypes.Items) {
+        const QString Text = QStringLiteral("Gadfly by Uma\nVan, Heavy Chassis, Driver, gas mask, %1, front: MG, Armor F10")
+                                 .arg(Row.Name.toLower());
+        const TImportResult Out = StageOne(Text);
+        EXPECT_TRUE(Out.Result.contains(QStringLiteral("* Crew: Driver: Gas Mask"))) << Shown(Text, Out);
+        EXPECT_FALSE(Out.Leftovers.contains(QStringLiteral("gas mask"), Qt::CaseInsensitive)) << Shown(Text, Out);
     }
 }
 
