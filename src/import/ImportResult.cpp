@@ -46,11 +46,6 @@ QString KeyLine(TResultKey Key, const QString& Value)
     return ResultKeyText(Key) + Value;
 }
 
-QString FlagLine(TResultKey Key)
-{
-    return ResultKeyText(Key);
-}
-
 namespace {
 
 bool IsWordChar(QChar C)
@@ -112,7 +107,7 @@ bool TakeFlag(QString& T, std::initializer_list<const char*> Keys, TResultKey Fl
         if (Last < T.size() && T[Last] == QLatin1Char(','))
             ++Last;
         T = TrimSeparators(T.left(First) + T.mid(Last));
-        Out.Add(FlagLine(Flag) + Value);
+        Out.Add(KeyLine(Flag, Value));
         Out.Log(What, QStringLiteral("Yes"), T);
         return true;
     }

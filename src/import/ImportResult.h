@@ -24,9 +24,8 @@ struct TImportResult {
     void Log(const QString& What, const QString& Found, const QString& Remains);
 };
 
-// "* Key: Value" and "* Key ".
+// "* Key: Value", or "* Key Value" for a flag.
 QString KeyLine(TResultKey Key, const QString& Value);
-QString FlagLine(TResultKey Key);
 
 // The words the body's flags are written with ("Streamlined", "Roll cage",
 // "6-wheeled"), as the flags are read.

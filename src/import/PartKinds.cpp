@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace {
 
 // The keywords each kind of part is read by, in the order its reader tries
