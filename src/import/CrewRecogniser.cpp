@@ -63,22 +63,36 @@ bool Holds(const QString& U, const char* Text)
     return Pos(QLatin1String(Text), U) > 0;
 }
 
-// Whether the item (in capitals) names a part of another kind, which ends a
-// seat's gear list: a weapon's place, the tires, the engine, a kind of the
-// armor or an accessory, each asked of the table its reader reads it by.
-bool NamesOtherPart(const QString& U)
+// The words that name a part of another kind, which ends a seat's gear
+// list: a weapon's place, the tires' and the power plant's keywords, a kind
+// of the armor, an accessory, each asked of the table its reader reads it
+// by; as one pattern of words of their own, for the item in capitals. The
+// pattern is compiled again only when the rules' words change.
+const QRegularExpression& OtherPartWords()
 {
-    if (HoldsPlace(U, false))
-        return true;
-    for (const TPartKind Kind : {TPartKind::Tires, TPartKind::PowerPlant, TPartKind::GasEngine})
-        if (FindPartKeyword(U, Kind).At > 0)
-            return true;
-    static const QStringList Kinds = ArmorKindWords();
-    const auto HoldsWord = [&U](const QString& Word) { return PosOfWord(AnsiUpper(Word), U) > 0; };
-    if (std::any_of(Kinds.cbegin(), Kinds.cend(), HoldsWord))
-        return true;
-    return std::any_of(EquipmentTypes.Items.cbegin(), EquipmentTypes.Items.cend(),
-                       [&HoldsWord](const auto& Row) { return HoldsWord(Row.Name); });
+    QStringList Words = PlaceNotations(false) + PartKeywords(TPartKind::Tires) + PartKeywords(TPartKind::PowerPlant);
+    for (const QString& Kind : ArmorKindWords())
+        Words << AnsiUpper(Kind);
+    for (const auto& Row : EquipmentTypes.Items)
+        Words << AnsiUpper(Row.Name);
+    std::sort(Words.begin(), Words.end(), [](const QString& A, const QString& B) { return A.size() > B.size(); });
+    for (QString& Word : Words)
+        Word = QRegularExpression::escape(Word);
+    // No letter or digit before, nor a hyphen that joins it to a word; no
+    // letter after.
+    const QString Pattern =
+        QStringLiteral("(?<![A-Z0-9])(?<![A-Z0-9]-)(?:%1)(?![A-Z]|-[A-Z0-9])").arg(Words.join(QLatin1Char('|')));
+    static QRegularExpression Compiled;
+    if (Compiled.pattern() != Pattern)
+        Compiled = QRegularExpression(Pattern);
+    return Compiled;
+}
+
+// Whether the item (in capitals) names a part of another kind; the gas
+// engine's keyword may follow its number.
+bool NamesOtherPart(const QString& U, const QRegularExpression& OtherWords)
+{
+    return OtherWords.match(U).hasMatch() || FindPartKeyword(U, TPartKind::GasEngine).At > 0;
 }
 
 bool IsHandWeapon(const QString& Name)
@@ -214,6 +228,7 @@ QString ParseCrewMember(const TSortedTables& Tables, const QString& S, const QSt
                         int Seats, int& CutEnd, QStringList& Unread, QStringList& NotTaken)
 {
     TSeatGear Gear(Tables, Seats);
+    const QRegularExpression& OtherWords = OtherPartWords();
     int At = P;
     const QString First = NextItem(U, At, true);
     // Where the plain list begins: at the keyword, or after its bracket,
@@ -258,7 +273,7 @@ QString ParseCrewMember(const TSortedTables& Tables, const QString& S, const QSt
                 Written.truncate(Keyword);
             }
             FindAndRemove(Item, QStringLiteral("GUNNER"));
-            if (NamesOtherPart(Item))
+            if (NamesOtherPart(Item, OtherWords))
                 break;
             FindAndRemove(Written, QStringLiteral("GUNNER"));
             // The "and" of the label "Driver and Gunner" is no gear.

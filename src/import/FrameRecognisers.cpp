@@ -138,13 +138,14 @@ QString ParseBody(QString& S, QString& Description)
     }
     const auto PartsCarried = [&U](qsizetype From, qsizetype To) {
         const QString Span = U.mid(From, To - From);
+        static const QStringList Headings = PlaceNotations(true);
         static const QStringList Flags = BodyFlagWords();
         static const QStringList Claims = ClaimLabels();
         const auto HoldsAny = [&Span](const QStringList& Words) {
             return std::any_of(Words.cbegin(), Words.cend(),
                                [&Span](const QString& Word) { return PosOfWord(Word, Span) > 0; });
         };
-        return PartKindsNamed(Span) + (HoldsPlace(Span, true) ? 1 : 0) + (HoldsAny(Flags) ? 1 : 0)
+        return PartKindsNamed(Span) + (HoldsAny(Headings) ? 1 : 0) + (HoldsAny(Flags) ? 1 : 0)
                + (HoldsAny(Claims) ? 1 : 0);
     };
     int P = 0;
@@ -225,41 +226,41 @@ const TFrameRow SuspensionRows[] = {
 // keyword.
 const QLatin1String ActiveWord("ACTIVE");
 
-// The first row whose words end right before the keyword at KeywordAt
-// (0-based) of U, with Between, when given, standing between them and the
-// keyword: its name, and where its words begin; empty when none.
+// Each row's words as a pattern that ends right before a keyword, with
+// Between, when given, standing between them and the keyword; with the
+// row's name. Built once for each table.
+using TFramePatterns = QVector<QPair<QRegularExpression, const char*>>;
+
 template <size_t N>
-QString RowBefore(const QString& U, qsizetype KeywordAt, const TFrameRow (&Rows)[N], QLatin1String Between,
-                  qsizetype& Start)
+TFramePatterns FramePatterns(const TFrameRow (&Rows)[N], QLatin1String Between = {})
 {
-    const QStringView Before = QStringView(U).left(KeywordAt);
+    TFramePatterns Patterns;
     for (const TFrameRow& Row : Rows) {
-        QString Pattern = QRegularExpression::escape(QLatin1String(Row.Words)).replace(QStringLiteral("\\ "), QStringLiteral("\\s+"));
+        QString Words = QRegularExpression::escape(QLatin1String(Row.Words)).replace(QStringLiteral("\\ "), QStringLiteral("\\s+"));
         if (Between.size() > 0)
-            Pattern += QStringLiteral("\\s+") + Between;
-        const QRegularExpression Words(QStringLiteral("(?<![^\\s,:;])%1\\s+$").arg(Pattern));
-        // A part's words are few: the search starts shortly before them.
-        if (const QRegularExpressionMatch M = Words.match(Before, qMax<qsizetype>(KeywordAt - 64, 0)); M.hasMatch()) {
-            Start = M.capturedStart();
-            return QLatin1String(Row.Name);
-        }
+            Words += QStringLiteral("\\s+") + Between;
+        Patterns.append({QRegularExpression(QStringLiteral("(?<![^\\s,:;])%1\\s+$").arg(Words)), Row.Name});
     }
-    return {};
+    return Patterns;
 }
 
-// The frame part read by its rows before its keyword: the part's words, the
-// separator before them and the keyword with Trailing characters after it
-// leave the text.
-template <size_t N>
-QString ReadFrameRow(QString& S, TKeywordMatch Keyword, int Trailing, const TFrameRow (&Rows)[N],
-                     QLatin1String Between = {})
+// The frame part read by the first row whose words end right before its
+// keyword: the part's words, the separator before them and the keyword with
+// Trailing characters after it leave the text.
+QString ReadFrameRow(QString& S, TKeywordMatch Keyword, int Trailing, const TFramePatterns& Patterns)
 {
-    qsizetype Start = 0;
-    const QString Name = RowBefore(AnsiUpper(S), Keyword.At - 1, Rows, Between, Start);
-    if (!Name.isEmpty())
-        S = S.left(qMax<qsizetype>(Start - 1, 0)) + S.mid(Keyword.At - 1 + Keyword.Length + Trailing);
+    const qsizetype KeywordAt = Keyword.At - 1;
+    const QString Before = AnsiUpper(S.left(KeywordAt));
+    for (const auto& [Pattern, Name] : Patterns) {
+        // A part's words are few: the search starts shortly before them.
+        if (const QRegularExpressionMatch M = Pattern.match(Before, qMax<qsizetype>(KeywordAt - 64, 0)); M.hasMatch()) {
+            S = S.left(qMax<qsizetype>(M.capturedStart() - 1, 0)) + S.mid(KeywordAt + Keyword.Length + Trailing);
+            S = TrimSeparators(S);
+            return QLatin1String(Name);
+        }
+    }
     S = TrimSeparators(S);
-    return Name;
+    return {};
 }
 
 } // namespace
@@ -281,7 +282,8 @@ QStringList FramePhrases()
 QString ParseChassis(QString& S)
 {
     const TKeywordMatch Keyword = FindPartKeyword(AnsiUpper(S), TPartKind::Chassis);
-    return Keyword.At > 0 ? ReadFrameRow(S, Keyword, 0, ChassisRows) : QString();
+    static const TFramePatterns Patterns = FramePatterns(ChassisRows);
+    return Keyword.At > 0 ? ReadFrameRow(S, Keyword, 0, Patterns) : QString();
 }
 
 QString ParseSuspension(QString& S)
@@ -289,6 +291,8 @@ QString ParseSuspension(QString& S)
     // The keyword meant is the first one outside the phrase "active
     // suspension"; only when there is none is the active phrase itself read,
     // by the words before "active".
+    static const TFramePatterns Patterns = FramePatterns(SuspensionRows);
+    static const TFramePatterns ActivePatterns = FramePatterns(SuspensionRows, ActiveWord);
     const QString U = AnsiUpper(S);
     const auto InActivePhrase = [&U](TKeywordMatch Keyword) {
         return U.left(Keyword.At - 1).trimmed().endsWith(ActiveWord);
@@ -297,13 +301,13 @@ QString ParseSuspension(QString& S)
     for (TKeywordMatch Keyword = FindPartKeyword(U, TPartKind::Suspension); Keyword.At > 0;
          Keyword = FindPartKeyword(U, TPartKind::Suspension, Keyword.At - 1 + Keyword.Length)) {
         if (!InActivePhrase(Keyword))
-            return ReadFrameRow(S, Keyword, 1, SuspensionRows);
+            return ReadFrameRow(S, Keyword, 1, Patterns);
         if (First.At == 0)
             First = Keyword;
     }
     if (First.At == 0)
         return {};
-    const QString Suspension = ReadFrameRow(S, First, 1, SuspensionRows, ActiveWord);
+    const QString Suspension = ReadFrameRow(S, First, 1, ActivePatterns);
     if (!Suspension.isEmpty())
         S += QStringLiteral(", Active Suspension ");
     return Suspension;

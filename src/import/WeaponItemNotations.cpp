@@ -6,8 +6,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace {
 
 // Digits at Index that are armor points (4 pt, 3-point), as a pod or a
@@ -120,19 +118,16 @@ bool IsPlaceWord(const QString& Word)
     return false;
 }
 
-bool HoldsPlace(const QString& Text, bool HeadingOnly)
+QStringList PlaceNotations(bool HeadingsOnly)
 {
-    // The headings of a word: a letter with its colon ("F:") is a side of
-    // the armor as well.
-    static const QStringList Headings = [] {
-        QStringList List;
-        for (const QString& Word : PlaceWords())
-            if (Word.endsWith(QLatin1Char(':')) && Word.size() > 2)
-                List << Word;
-        return List;
-    }();
-    const QStringList& Words = HeadingOnly ? Headings : PlaceWords();
-    return std::any_of(Words.cbegin(), Words.cend(), [&Text](const QString& Word) { return PosOfWord(Word, Text) > 0; });
+    if (!HeadingsOnly)
+        return PlaceWords();
+    // A letter with its colon ("F:") is a side of the armor as well.
+    QStringList Headings;
+    for (const QString& Word : PlaceWords())
+        if (Word.endsWith(QLatin1Char(':')) && Word.size() > 2)
+            Headings << Word;
+    return Headings;
 }
 
 TLocation TakeWeaponPlace(QString& Line)
