@@ -6,6 +6,7 @@
 #include "model/RulesTypes.h"
 
 #include <QStringList>
+#include <QVector>
 
 namespace {
 
@@ -161,7 +162,12 @@ QString ParseWheelguards(QString& S)
     // stays one item for the weapon recogniser).
     const QString Marked = MarkAndWith(S);
     QStringList Lines;
-    QStringList Consumed;
+    // Each item read, and what of it was not.
+    struct TConsumed {
+        QString Untouched;
+        QString Unread;
+    };
+    QVector<TConsumed> Consumed;
     int At = 1;
     for (;;) {
         // An empty item between two separators (", ," where an earlier part
@@ -196,7 +202,12 @@ QString ParseWheelguards(QString& S)
             if (!Points.isEmpty()) {
                 Lines += ResultKeyText(Guard ? TResultKey::Wheelguards : TResultKey::Hubcaps)
                          + QStringLiteral(" (") + Where + QStringLiteral(") (") + Points + QStringLiteral("pt)");
-                Consumed += Untouched;
+                // What the item holds besides what was read stays for the
+                // user ("(chrome)"), without the brackets the read words left.
+                QString Unread = Item;
+                for (const QChar Mark : {QLatin1Char('('), QLatin1Char(')'), QLatin1Char('&')})
+                    Unread.remove(Mark);
+                Consumed.append({Untouched, TrimSeparators(Unread.simplified())});
             }
         }
         if (Guard && Hub)
@@ -208,15 +219,16 @@ QString ParseWheelguards(QString& S)
     const auto Remove = [&Consumed](const QString& Text, QString& Kept) {
         qsizetype Cursor = 0;
         bool All = true;
-        for (const QString& Item : Consumed) {
-            const qsizetype I = Text.indexOf(Item, Cursor);
+        for (const TConsumed& Item : Consumed) {
+            const qsizetype I = Text.indexOf(Item.Untouched, Cursor);
             if (I < 0) {
                 All = false;
                 continue;
             }
             Kept += QStringView(Text).mid(Cursor, I - Cursor);
-            Cursor = I + Item.size();
-            if (Cursor < Text.size() && Text[Cursor] == QLatin1Char(','))
+            Kept += Item.Unread;
+            Cursor = I + Item.Untouched.size();
+            if (Item.Unread.isEmpty() && Cursor < Text.size() && Text[Cursor] == QLatin1Char(','))
                 ++Cursor;
         }
         Kept += QStringView(Text).mid(Cursor);

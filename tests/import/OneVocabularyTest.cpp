@@ -187,6 +187,20 @@ TEST_F(OneVocabulary, TheTankReadsOnlyItsOwnItem)
         });
 }
 
+// A wheelguard or hubcap item keeps for the user what it holds besides its
+// keyword, place and points.
+TEST_F(OneVocabulary, WheelguardItemsKeepWhatIsNotRead)
+{
+    ExpectLinesAndLeftovers(
+        QStringLiteral("Gadfly by Uma\nVan, Heavy Chassis, Driver, front: MG, Armor F10, "), QString(),
+        {
+            {"Wheelguards 10-point (frontier style)", "* Wheelguards:  (rear) (10pt)", "frontier style"},
+            {"Hubcaps 4-point front (backup)", "* Hubcaps:  (front) (4pt)", "backup"},
+            {"Hubcaps 3-point (front)", "* Hubcaps:  (front) (3pt)", ""},
+            {"Wheelguards 6-point (four)", "* Wheelguards:  (front & rear) (6pt)", ""},
+        });
+}
+
 // Every phrase the chassis and the suspension are read by, as the line
 // joiner is given them, read by its reader in other wordings: lower case,
 // blanks and a line break between the words; the phrase leaves the text.
