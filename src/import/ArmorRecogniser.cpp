@@ -337,7 +337,8 @@ QString ParseArmor(QString& S, QStringList* Unread)
             for (qsizetype At = U.indexOf(QLatin1String(Key)); At >= 0; At = U.indexOf(QLatin1String(Key), At + 1))
                 if (!OfAPod(At))
                     return int(At) + 1;
-        if (const int P = Pos(QStringLiteral(" METAL"), U))
+        // "Metal" as a word of its own: "metallic paint" names no armor.
+        if (const int P = PosOfWord(QStringLiteral(" METAL"), U))
             return qMin(P + 7, int(S.size()));
         return 0;
     };

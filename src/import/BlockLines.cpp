@@ -1,6 +1,9 @@
 #include "import/BlockLines.h"
 
 #include "import/AddOnNotations.h"
+#include "import/ClaimedFigures.h"
+#include "import/CrewRecogniser.h"
+#include "import/ImportResult.h"
 #include "import/KeywordTables.h"
 #include "import/PartRecognisers.h"
 #include "import/TextSearch.h"
@@ -56,24 +59,34 @@ QSet<QString> KnownPairs()
 {
     QSet<QString> Pairs;
     static const char* const Phrases[] = {
-        "Power Plant", "Gas Engine", "Front Tires", "Rear Tires", "Front & Rear Tires", "Top Speed 1",
-        "Accel 1", "HC 1", "1 lbs", "$ 1", "Wheelguards 1-point", "Hubcaps 1-point", "Wheel guards",
-        "Wheel hubs", "Hub caps", "Driver and Gunner", "Tank with 1 gallons", "with one gallon",
-        "Body Armor", "Improved Body Armor", "Impact Armor", "Gas Mask", "Portable Fire Extinguisher",
-        "High-Res Targeting Computer", "Improved Targeting Computer", "Rocket Platform", "Top Rocket EWP",
+        "Power Plant", "Gas Engine", "Front Tires", "Rear Tires", "Front & Rear Tires",
+        "Wheelguards 1-point", "Hubcaps 1-point", "Wheel guards", "Wheel hubs", "Hub caps",
+        "Rocket Platform", "Top Rocket EWP",
         "Side Rocket EWP", "Top EWP", "Side EWP", "Pop-up Turret", "1-space Turret", "One-space Turret",
         "Two-space Turret", "Three-space Turret", "Zero-space Turret", "One-space Rocket Platform",
         "Two-space Rocket Platform", "Three-space Rocket Platform", "One-space EWP", "Two-space EWP",
         "Three-space EWP", "1 Bumper Triggers", "1 Cargo", "Improved Supercharger Capacitors",
-        "Six Wheels", "Roll cage", "designed by", "update by", "1 pt", "1 pt CA", "1 pt FP CA",
-        "1 x", "Variable-pitch Turbocharger"};
+        "1 pt", "1 pt CA", "1 pt FP CA", "1 x", "Variable-pitch Turbocharger"};
     for (const char* Phrase : Phrases)
         AddPairs(Pairs, QLatin1String(Phrase));
-    // The phrases of the parts as their readers know them.
-    for (const QString& Phrase : FramePhrases() + EngineOptionPhrases() + WeaponItemPhrases())
+    // The phrases of the parts as their readers know them: the frame, the
+    // engine's options and tank, a weapon item's notations, the claims and
+    // the body's flags.
+    for (const QString& Phrase : FramePhrases() + EngineOptionPhrases() + GasTankPhrases() + WeaponItemPhrases()
+                                     + ClaimPhrases() + BodyFlagWords())
         AddPairs(Pairs, Phrase);
-    // The crew's gear in every spelling the crew reads ("Hi-Res Targeting
-    // Computer").
+    // The header's phrases before the author's name ("designed by"); a
+    // lone "by" begins no part.
+    QStringList Header = {QString::fromLatin1(UpdateLabel)};
+    for (const TNameSeparator& Separator : NameSeparators)
+        if (Separator.Author)
+            Header << QString::fromLatin1(Separator.Text).remove(QLatin1Char(','));
+    for (const QString& Phrase : Header)
+        if (Phrase.trimmed().contains(QLatin1Char(' ')))
+            AddPairs(Pairs, Phrase.trimmed());
+    // The seats' label and the crew's gear in every spelling the crew reads
+    // ("Hi-Res Targeting Computer").
+    AddPairs(Pairs, BothSeatsLabel);
     for (const QString& Key : CrewSynonymKeys())
         AddPairs(Pairs, Key);
     const auto AddNames = [&Pairs](const auto& Table, const char* Keyword) {

@@ -3,6 +3,7 @@
 #include "import/ClaimedFigures.h"
 #include "import/ImportTarget.h"
 #include "import/PartRecognisers.h"
+#include "import/ResultKeys.h"
 #include "import/TextSearch.h"
 #include "import/WeaponItemNotations.h"
 #include "model/DesignValues.h"
@@ -139,8 +140,11 @@ void ReadClaim(int& Claim, TClaims& Claims, const QString& Key, const QString& V
 void NoteCutCounts(TClaims& Claims, const QString& Key, const QString& Value)
 {
     static const char* const EngineCounts[] = {"N2O", "GAL", "IMPROVED SUPERCHARGER"};
-    const bool Listed = Key == QLatin1String("* Weapons: ") || Key == QLatin1String("* Equipment: ");
-    if (!Listed && Key != QLatin1String("* Engine: "))
+    TResultKey Item;
+    if (!ResultKeyOf(Key, Item))
+        return;
+    const bool Listed = Item == TResultKey::Weapons || Item == TResultKey::Equipment;
+    if (!Listed && Item != TResultKey::Engine)
         return;
     for (const QString& Line : LinesOf(Value)) {
         const QString U = AnsiUpper(Line.trimmed());
@@ -167,56 +171,85 @@ void NoteCutCounts(TClaims& Claims, const QString& Key, const QString& Value)
 
 void ApplyItem(TVehicle& V, TImportTarget& Main, TClaims& Claims, const QString& Key, const QString& Value)
 {
-    if (Key == QLatin1String("* Name: "))
+    TResultKey Item;
+    if (!ResultKeyOf(Key, Item))
+        return;
+    switch (Item) {
+    case TResultKey::Name:
         V.Name = Value;
-    else if (Key == QLatin1String("* Author: "))
+        break;
+    case TResultKey::Author:
         V.Author = Value;
-    else if (Key == QLatin1String("* Description: "))
+        break;
+    case TResultKey::Description:
         V.Comment = Value;
-    else if (Key == QLatin1String("* Type: "))
+        break;
+    case TResultKey::Type:
         SetFound(FindBodyType, Value, V.Body);
-    else if (Key == QLatin1String("* Chassis: "))
+        break;
+    case TResultKey::Chassis:
         SetFound(FindChassisType, Value, V.Chassis);
-    else if (Key == QLatin1String("* Six-wheeled "))
+        break;
+    case TResultKey::SixWheeled:
         // "(3 axis)" or "(three axles)" after the flag.
         V.Axis = Pos(QStringLiteral("3"), Value) > 0 || PosText(QStringLiteral("three"), Value) > 0 ? wl6Wheels3Axis
                                                                                                    : wl6Wheels2Axis;
-    else if (Key == QLatin1String("* Streamlined "))
+        break;
+    case TResultKey::Streamlined:
         V.Streamlined = true;
-    else if (Key == QLatin1String("* Rollcage "))
+        break;
+    case TResultKey::Rollcage:
         V.Rollcage = true;
-    else if (Key == QLatin1String("* CA-Frame "))
+        break;
+    case TResultKey::CAFrame:
         V.CAFrame = true;
-    else if (Key == QLatin1String("* Suspension: "))
+        break;
+    case TResultKey::Suspension:
         SetFound(FindSuspensionType, Value, V.Suspension);
-    else if (Key == QLatin1String("* Tires: "))
+        break;
+    case TResultKey::Tires:
         ApplyTires(V, Value);
-    else if (Key == QLatin1String("* Crew: "))
+        break;
+    case TResultKey::Crew:
         ApplyCrew(V, Value);
-    else if (Key == QLatin1String("* Wheelguards: "))
+        break;
+    case TResultKey::Wheelguards:
         ApplyWheelguards(V, Value);
-    else if (Key == QLatin1String("* Hubcaps: "))
+        break;
+    case TResultKey::Hubcaps:
         ApplyHubcaps(V, Value);
-    else if (Key == QLatin1String("* Armor: "))
+        break;
+    case TResultKey::Armor:
         ApplyArmor(V, Value);
-    else if (Key == QLatin1String("* Engine: "))
+        break;
+    case TResultKey::Engine:
         ApplyEngine(V, Value);
-    else if (Key == QLatin1String("* Weapons: "))
+        break;
+    case TResultKey::Weapons:
         ApplyWeapons(V, Main, Value);
-    else if (Key == QLatin1String("* Equipment: "))
+        break;
+    case TResultKey::Equipment:
         ApplyEquipment(V, Value);
-    else if (Key == QLatin1String("* Acceleration: "))
+        break;
+    case TResultKey::Acceleration:
         ReadClaim(Claims.Acceleration, Claims, Key, Value);
-    else if (Key == QLatin1String("* Speed: "))
+        break;
+    case TResultKey::Speed:
         ReadClaim(Claims.Speed, Claims, Key, Value);
-    else if (Key == QLatin1String("* HC: "))
+        break;
+    case TResultKey::HC:
         ReadClaim(Claims.HC, Claims, Key, Value);
-    else if (Key == QLatin1String("* Weight: "))
+        break;
+    case TResultKey::Weight:
         ReadClaim(Claims.Weight, Claims, Key, Value);
-    else if (Key == QLatin1String("* Cost: "))
+        break;
+    case TResultKey::Cost:
         ReadClaim(Claims.Cost, Claims, Key, Value);
-    else if (Key == QLatin1String("* Cargo: "))
+        break;
+    case TResultKey::Cargo:
         ReadClaim(Claims.Cargo, Claims, Key, Value);
+        break;
+    }
 }
 
 // One item read into the design; its counts not taken whole and its values

@@ -27,6 +27,17 @@ int FirstKeyword(const QString& S, std::initializer_list<const char*> Keys)
 
 constexpr int ToEnd = std::numeric_limits<int>::max();
 
+// The labels of the claimed figures, each claim's in the order its reader
+// tries them; the weight's "LBS" and the cost's "$" stand after and before
+// the figure.
+constexpr std::initializer_list<const char*> AccelerationKeys = {"ACCELERATION", "ACCEL,", "ACCEL:", "ACCEL "};
+constexpr std::initializer_list<const char*> SpeedKeys = {"TOP SPEED", "MAX SPEED", "SPEED"};
+constexpr std::initializer_list<const char*> HCKeys = {"HC:", "HC ", "HC"};
+constexpr std::initializer_list<const char*> WeightKeys = {"WEIGHT:", "WGT:"};
+const QString WeightUnit = QStringLiteral("LBS");
+const QString CostSign = QStringLiteral("$");
+const QString CostLabel = QStringLiteral("COST");
+
 bool IsDigit(QChar C)
 {
     return C >= QLatin1Char('0') && C <= QLatin1Char('9');
@@ -58,30 +69,30 @@ QString CutWordAfter(QString& S, int P, int Skip)
 
 QString ParseAcceleration(QString& S)
 {
-    const int P = FirstKeyword(S, {"ACCELERATION", "ACCEL,", "ACCEL:", "ACCEL "});
+    const int P = FirstKeyword(S, AccelerationKeys);
     return P > 0 ? CutWordAfter(S, P, 0) : QString();
 }
 
 QString ParseTopSpeed(QString& S)
 {
-    const int P = FirstKeyword(S, {"TOP SPEED", "MAX SPEED", "SPEED"});
+    const int P = FirstKeyword(S, SpeedKeys);
     return P > 0 ? CutWordAfter(S, P, 4) : QString();
 }
 
 QString ParseHC(QString& S)
 {
-    const int P = FirstKeyword(S, {"HC:", "HC ", "HC"});
+    const int P = FirstKeyword(S, HCKeys);
     return P > 0 ? CutWordAfter(S, P, 0) : QString();
 }
 
 QString ParseWeight(QString& S)
 {
     const QString U = AnsiUpper(S);
-    int P = Pos(QStringLiteral(" LBS"), U);
+    int P = Pos(QLatin1Char(' ') + WeightUnit, U);
     if (P > 0) {
         ++P;
     } else {
-        P = Pos(QStringLiteral("LBS"), U);
+        P = Pos(WeightUnit, U);
         if (P > 0) {
             // Glued to its number: read as if a blank stood between.
             if (P == 1 || !IsDigit(S[P - 2]))
@@ -98,7 +109,7 @@ QString ParseWeight(QString& S)
         S = Copy(S, 1, Q - 1) + Copy(S, P + 3, ToEnd);
         return Weight;
     }
-    P = FirstKeyword(U, {"WEIGHT:", "WGT:"});
+    P = FirstKeyword(U, WeightKeys);
     return P > 0 ? AnsiUpper(CutWordAfter(S, P, 0)) : QString();
 }
 
@@ -118,12 +129,12 @@ QString ParseCost(QString& S)
         }
         return 0;
     };
-    int P = OutsideBrackets(QStringLiteral("$ "));
+    int P = OutsideBrackets(CostSign + QLatin1Char(' '));
     const bool Spaced = P > 0;
     if (Spaced)
         ++P;
     else
-        P = OutsideBrackets(QStringLiteral("$"));
+        P = OutsideBrackets(CostSign);
     if (P == 0) {
         // "Cost: 9870" without a dollar sign.
         static const QRegularExpression Labelled(QStringLiteral("\\bCOST\\s*[:=]\\s*(?=\\d)"),
@@ -166,8 +177,8 @@ QString ParseCost(QString& S)
     if (Stop <= Length && QStringLiteral(" ,;.").contains(S[Stop - 1]))
         ++Stop;
     S = TrimSeparators(Copy(S, 1, P - (Spaced ? 3 : 1)) + Copy(S, Stop, ToEnd));
-    FindWordAndRemove(S, QStringLiteral("COST:"));
-    FindWordAndRemove(S, QStringLiteral("COST"));
+    FindWordAndRemove(S, CostLabel + QLatin1Char(':'));
+    FindWordAndRemove(S, CostLabel);
     return Value;
 }
 
@@ -193,6 +204,24 @@ QString ParseCargo(QString& S)
         return M.captured(1);
     }
     return QString();
+}
+
+QStringList ClaimLabels()
+{
+    QStringList Labels;
+    for (const auto& Keys : {AccelerationKeys, SpeedKeys, HCKeys, WeightKeys})
+        for (const char* Key : Keys)
+            if (const QString Label = TrimSeparators(QLatin1String(Key)); !Labels.contains(Label))
+                Labels << Label;
+    return Labels << WeightUnit << CostSign << CostLabel;
+}
+
+QStringList ClaimPhrases()
+{
+    QStringList Phrases;
+    for (const QString& Label : ClaimLabels())
+        Phrases << (Label == WeightUnit ? QStringLiteral("1 ") + Label : Label + QStringLiteral(" 1"));
+    return Phrases;
 }
 
 int ClaimValue(const QString& Value)

@@ -17,6 +17,12 @@ QString ParseCost(QString& S);
 // compared like the others. Empty when the text names none.
 QString ParseCargo(QString& S);
 
+// The labels the claims are written with, in capitals ("TOP SPEED", "LBS",
+// "$"); and the same as a label and its figure ("TOP SPEED 1", "1 LBS"),
+// for the line joiner.
+QStringList ClaimLabels();
+QStringList ClaimPhrases();
+
 // The claims as numbers; 0 is never compared. A claim that is no number in
 // range is not compared either: its result line is kept to be shown as not
 // understood.

@@ -1,8 +1,10 @@
 #include "import/CrewRecogniser.h"
 
 #include "import/KeywordTables.h"
+#include "import/PartRecognisers.h"
 #include "import/PartText.h"
 #include "import/TextSearch.h"
+#include "import/WeaponItemNotations.h"
 #include "model/Global.h"
 
 #include <QRegularExpression>
@@ -20,16 +22,31 @@ const QStringList CrewJoiningWords = {QStringLiteral("AND"),  QStringLiteral("&"
                                       QStringLiteral("/"),    QStringLiteral("WITH"), QStringLiteral("BOTH"),
                                       QStringLiteral("EACH"), QStringLiteral("IN")};
 
-// The label of both seats as the result text writes it.
-const QLatin1String BothLabel("DRIVER AND GUNNER");
-
 // The seat labels that share one gear list, "Driver and Gunner", "Driver &
 // Gunner", "Driver + Gunner", "Driver/Gunner".
 const QRegularExpression BothSeats(QStringLiteral("DRIVER\\s*(?:AND|&|\\+|/)\\s*GUNNER"));
 
+// A count right before the gear at At in Text that is the number of Seats
+// the list is for ("2 gas masks", "two IBA" for both seats) goes with the
+// gear; another count stays for the user.
+void TakeSeatCount(QString& Text, qsizetype At, int Seats)
+{
+    qsizetype CountEnd = At;
+    while (CountEnd > 0 && Text[CountEnd - 1] == QLatin1Char(' '))
+        --CountEnd;
+    qsizetype CountStart = CountEnd;
+    while (CountStart > 0 && Text[CountStart - 1].isLetterOrNumber())
+        --CountStart;
+    const QString Count = AnsiUpper(Text.mid(CountStart, CountEnd - CountStart));
+    if (Seats > 0 && CountEnd < At && (Count == QString::number(Seats) || NumberWordValue(Count) == Seats)
+        && (CountStart == 0 || !QStringLiteral("-.").contains(Text[CountStart - 1])))
+        Text.remove(CountStart, At - CountStart);
+}
+
 // FindAtWordStartAndRemove of a gear keyword, taking the "S" of a plural
-// with it: the gear of both seats may be named so ("gas masks").
-bool TakeGear(QString& Text, const QString& Key)
+// with it: the gear of both seats may be named so ("gas masks"); and the
+// count of Seats before it.
+bool TakeGear(QString& Text, const QString& Key, int Seats = 0)
 {
     const qsizetype At = IndexAtWordStart(Text, Key);
     if (At < 0)
@@ -37,12 +54,45 @@ bool TakeGear(QString& Text, const QString& Key)
     const qsizetype End = At + Key.size();
     if (End < Text.size() && Text[End].toUpper() == QLatin1Char('S') && (End + 1 == Text.size() || !Text[End + 1].isLetter()))
         Text.remove(End, 1);
+    TakeSeatCount(Text, At, Seats);
     return FindAtWordStartAndRemove(Text, Key);
 }
 
 bool Holds(const QString& U, const char* Text)
 {
     return Pos(QLatin1String(Text), U) > 0;
+}
+
+// The words that name a part of another kind, which ends a seat's gear
+// list: a weapon's place, the tires' and the power plant's keywords, a kind
+// of the armor, an accessory, each asked of the table its reader reads it
+// by; as one pattern of words of their own, for the item in capitals. The
+// pattern is compiled again only when the rules' words change.
+const QRegularExpression& OtherPartWords()
+{
+    QStringList Words = PlaceNotations(false) + PartKeywords(TPartKind::Tires) + PartKeywords(TPartKind::PowerPlant);
+    for (const QString& Kind : ArmorKindWords())
+        Words << AnsiUpper(Kind);
+    for (const auto& Row : EquipmentTypes.Items)
+        Words << AnsiUpper(Row.Name);
+    std::sort(Words.begin(), Words.end(), [](const QString& A, const QString& B) { return A.size() > B.size(); });
+    for (QString& Word : Words)
+        Word = QRegularExpression::escape(Word);
+    // No letter or digit before, nor a hyphen that joins it to a word; no
+    // letter after.
+    const QString Pattern =
+        QStringLiteral("(?<![A-Z0-9])(?<![A-Z0-9]-)(?:%1)(?![A-Z]|-[A-Z0-9])").arg(Words.join(QLatin1Char('|')));
+    static QRegularExpression Compiled;
+    if (Compiled.pattern() != Pattern)
+        Compiled = QRegularExpression(Pattern);
+    return Compiled;
+}
+
+// Whether the item (in capitals) names a part of another kind; the gas
+// engine's keyword may follow its number.
+bool NamesOtherPart(const QString& U, const QRegularExpression& OtherWords)
+{
+    return OtherWords.match(U).hasMatch() || FindPartKeyword(U, TPartKind::GasEngine).At > 0;
 }
 
 bool IsHandWeapon(const QString& Name)
@@ -65,6 +115,8 @@ class TSeatGear
         qsizetype At;
     };
     const TSortedTables& FTables;
+    // How many seats the list is for.
+    const int FSeats;
     QStringList FGear;
     QVector<THandWeapon> FHandWeapons;
     int FPiece = 0;
@@ -93,7 +145,7 @@ class TSeatGear
     }
 
 public:
-    explicit TSeatGear(const TSortedTables& Tables) : FTables(Tables) {}
+    TSeatGear(const TSortedTables& Tables, int Seats) : FTables(Tables), FSeats(Seats) {}
 
     // The passes over one piece of the seat's text: whether it named
     // anything. A name begins no later than a word of the text ("H Pistol"
@@ -102,7 +154,7 @@ public:
     {
         bool Found = false;
         for (const TSearchFor& Row : FTables.ByKey)
-            if (TakeGear(Text, Row.Key)) {
+            if (TakeGear(Text, Row.Key, FSeats)) {
                 Add(Row.Name, Row.Key, false);
                 Found = true;
             }
@@ -113,7 +165,9 @@ public:
     {
         bool Found = false;
         for (const TSearchFor& Row : FTables.ByAbbrev)
-            if (!Row.Abbrev.isEmpty() && FindWordAndRemove(Text, Row.Abbrev)) {
+            if (const qsizetype At = Row.Abbrev.isEmpty() ? -1 : IndexOfWord(Text, Row.Abbrev); At >= 0) {
+                TakeSeatCount(Text, At, FSeats);
+                FindWordAndRemove(Text, Row.Abbrev);
                 Add(Row.Name, Row.Abbrev, true);
                 Found = true;
             }
@@ -171,9 +225,10 @@ constexpr int GunnerInSentence = -1;
 // gear, and what is no gear stays in the text); GunnerInSentence ends it at
 // the first item that names the gunner.
 QString ParseCrewMember(const TSortedTables& Tables, const QString& S, const QString& U, int P, int GunnerAt,
-                        int& CutEnd, QStringList& Unread, QStringList& NotTaken)
+                        int Seats, int& CutEnd, QStringList& Unread, QStringList& NotTaken)
 {
-    TSeatGear Gear(Tables);
+    TSeatGear Gear(Tables, Seats);
+    const QRegularExpression& OtherWords = OtherPartWords();
     int At = P;
     const QString First = NextItem(U, At, true);
     // Where the plain list begins: at the keyword, or after its bracket,
@@ -195,9 +250,6 @@ QString ParseCrewMember(const TSortedTables& Tables, const QString& S, const QSt
         }
     }
     if (Bracketed || !First.startsWith(QLatin1Char('('))) {
-        static const char* const Stops[] = {"FRONT", "LEFT", "RIGHT", "BACK", "TOP", "UNDER", "TURRET",
-                                            "EWP", "F:", "L:", "R:", "B:", "T:", "U:", "TIRE", "PLANT",
-                                            "METAL", "PLASTIC", "SPOILER", "FAKE"};
         // Items that named nothing before the gunner; they leave the text
         // with a later item that names gear, and go to Unread then.
         QStringList Passed;
@@ -221,10 +273,7 @@ QString ParseCrewMember(const TSortedTables& Tables, const QString& S, const QSt
                 Written.truncate(Keyword);
             }
             FindAndRemove(Item, QStringLiteral("GUNNER"));
-            bool Stop = false;
-            for (const char* Word : Stops)
-                Stop = Stop || Holds(Item, Word);
-            if (Stop)
+            if (NamesOtherPart(Item, OtherWords))
                 break;
             FindAndRemove(Written, QStringLiteral("GUNNER"));
             // The "and" of the label "Driver and Gunner" is no gear.
@@ -323,13 +372,13 @@ QString ParseCrew(QString& S, QStringList* SetAside)
     // One label for both seats, as the result text writes it.
     if (const QRegularExpressionMatch Both = BothSeats.match(AnsiUpper(S));
         Both.hasMatch() && !InSentence(Tables, AnsiUpper(S), int(Both.capturedStart()) + 1, int(Both.capturedLength())))
-        S.replace(Both.capturedStart(), Both.capturedLength(), BothLabel);
-    const bool Both = Pos(BothLabel, S) > 0;
+        S.replace(Both.capturedStart(), Both.capturedLength(), BothSeatsLabel);
+    const bool Both = Pos(BothSeatsLabel, S) > 0;
     const auto LabelEnd = [&Tables, &S](QLatin1String Keyword) {
         const int P = SeatLabel(Tables, AnsiUpper(S), Keyword);
         return P > 0 ? qsizetype(P - 1 + Keyword.size()) : -1;
     };
-    const qsizetype DriverEnd = LabelEnd(Both ? BothLabel : QLatin1String("DRIVER"));
+    const qsizetype DriverEnd = LabelEnd(Both ? BothSeatsLabel : QLatin1String("DRIVER"));
     const QString DriverArmor = DriverEnd >= 0 ? SeatArmor(S, DriverEnd) : QString();
     const qsizetype GunnerEnd = Both ? -1 : LabelEnd(QLatin1String("GUNNER"));
     const QString GunnerArmor = GunnerEnd >= 0 ? SeatArmor(S, GunnerEnd) : QString();
@@ -349,11 +398,12 @@ QString ParseCrew(QString& S, QStringList* SetAside)
     const auto Seat = [&](int At, int KeyLength, int GunnerAt) {
         int CutEnd = 0;
         const int LastWord = At + KeyLength - int(qstrlen("GUNNER"));
-        const QString Gear = ParseCrewMember(Tables, S, U, LastWord, GunnerAt, CutEnd, Unread, NotTaken);
+        const QString Gear = ParseCrewMember(Tables, S, U, LastWord, GunnerAt, Both ? 2 : 1, CutEnd, Unread,
+                                            NotTaken);
         Spans.append({At, qMax(CutEnd, At + KeyLength)});
         return Gear;
     };
-    if (const int P = Both ? SeatLabel(Tables, U, BothLabel) : 0; P > 0) {
+    if (const int P = Both ? SeatLabel(Tables, U, BothSeatsLabel) : 0; P > 0) {
         Value = QStringLiteral("Driver and Gunner") + DriverArmor + QStringLiteral(": ") + Seat(P, 17, 0);
     } else if (const int D = SeatLabel(Tables, U, QLatin1String("DRIVER")); D > 0) {
         // A gunner named in a sentence ends the driver's list there, as a

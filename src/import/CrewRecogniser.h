@@ -11,4 +11,6 @@
 // further one goes, as written and after the note below, to SetAside, or
 // without it stays in the text.
 QString ParseCrew(QString& S, QStringList* SetAside = nullptr);
+// The label of both seats as the result text writes it, in capitals.
+inline const QLatin1String BothSeatsLabel("DRIVER AND GUNNER");
 inline const QString HandWeaponNotTakenNote = QStringLiteral("Hand weapon not taken, a seat holds one: ");

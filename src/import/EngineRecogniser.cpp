@@ -63,14 +63,35 @@ int WordStartBefore(const QString& S, int From, qsizetype Index)
 
 } // namespace
 
+QStringList GasTankPhrases()
+{
+    // "No" before the tank's word is read as its item's word, like a kind.
+    return {QStringLiteral("no Tank"), QStringLiteral("Tank with 1 gallons"), QStringLiteral("with one gallon")};
+}
+
 QString ParseGasTank(const QString& S, int& Start, int& End)
 {
     const QString U = AnsiUpper(S);
-    const int P = Pos(QStringLiteral("TANK"), U);
+    // A word that begins with the keyword ("Tank", "tanks"), never one that
+    // holds it ("antitank").
+    const int P = int(IndexAtWordStart(U, QStringLiteral("TANK"))) + 1;
     if (P == 0)
         return {};
-    int Before = P;
-    const QString Item0 = PrevItem(U, Before, true);
+    // The words before the tank's in its own item ("Heavy Duty Tank"); a
+    // tank word that opens its item has none, and the item before it is
+    // another part's ("250 cid engine, Tank: 15 gal").
+    qsizetype WordStart = P - 1;
+    while (WordStart > 0 && !U[WordStart - 1].isSpace() && !QStringLiteral(",;(").contains(U[WordStart - 1]))
+        --WordStart;
+    qsizetype Back = WordStart;
+    while (Back > 0 && U[Back - 1].isSpace())
+        --Back;
+    int Before = int(WordStart);
+    QString Item0;
+    if (Back > 0 && !QStringLiteral(",;(").contains(U[Back - 1])) {
+        Before = P;
+        Item0 = PrevItem(U, Before, true);
+    }
     int After = P;
     const QString Item1 = Rest(NextItem(U, After, false), 4);
     if (Item0.contains(QLatin1String("ANTI")))
@@ -405,11 +426,11 @@ QString ParseEngine(QString& S)
         }
         return Value;
     };
-    if (const int P = Pos(QStringLiteral(" PLANT"), U))
-        return Plant(P, 6);
-    if (const int P = Pos(QStringLiteral(" PP"), U))
-        return Plant(P, 3);
-    if (const int P = Pos(QStringLiteral("CID"), U))
-        return ParseGasEngine(S, P);
+    // The keywords as words of their own ("plantation", "acid" hold none),
+    // each with the blank before it.
+    if (const TKeywordMatch Keyword = FindPartKeyword(U, TPartKind::PowerPlant); Keyword.At > 1)
+        return Plant(Keyword.At - 1, Keyword.Length + 1);
+    if (const TKeywordMatch Keyword = FindPartKeyword(U, TPartKind::GasEngine); Keyword.At > 0)
+        return ParseGasEngine(S, Keyword.At);
     return {};
 }

@@ -1,13 +1,17 @@
 #include "import/PartRecognisers.h"
 
+#include "import/ClaimedFigures.h"
+#include "import/ImportResult.h"
 #include "import/PartText.h"
+#include "import/ResultKeys.h"
 #include "import/TextSearch.h"
+#include "import/WeaponItemNotations.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <QVector>
 
-#include <initializer_list>
+#include <algorithm>
 
 namespace {
 
@@ -134,14 +138,15 @@ QString ParseBody(QString& S, QString& Description)
     }
     const auto PartsCarried = [&U](qsizetype From, qsizetype To) {
         const QString Span = U.mid(From, To - From);
-        int Kinds = 0;
-        for (const auto& Kind : {std::initializer_list<const char*>{"CHASSIS"}, {"SUSPENSION"}, {"TIRE"},
-                                 {"POWER PLANT", " CID"}, {"ARMOR"},
-                                 {"FRONT:", "BACK:", "LEFT:", "RIGHT:", "TURRET:", "TOP:", "UNDER:"},
-                                 {"STREAMLINED", "ROLLCAGE", "ROLL CAGE", "6-WHEEL", "SIX WHEEL", "SIX-WHEEL"},
-                                 {"ACCEL", "TOP SPEED", " LBS", "$"}})
-            Kinds += HasAny(Span, Kind) ? 1 : 0;
-        return Kinds;
+        static const QStringList Headings = PlaceNotations(true);
+        static const QStringList Flags = BodyFlagWords();
+        static const QStringList Claims = ClaimLabels();
+        const auto HoldsAny = [&Span](const QStringList& Words) {
+            return std::any_of(Words.cbegin(), Words.cend(),
+                               [&Span](const QString& Word) { return PosOfWord(Word, Span) > 0; });
+        };
+        return PartKindsNamed(Span) + (HoldsAny(Headings) ? 1 : 0) + (HoldsAny(Flags) ? 1 : 0)
+               + (HoldsAny(Claims) ? 1 : 0);
     };
     int P = 0;
     qsizetype KeyEnd = 0;
@@ -186,7 +191,7 @@ QString ParseBody(QString& S, QString& Description)
     const bool Streamlined = Pos(QStringLiteral("STREAMLINED"), U.mid(WordStart, WordEnd - WordStart)) > 0;
     QString Value = QLatin1String(Body[1]);
     if (Streamlined)
-        Value += LineBreak + QStringLiteral("* Streamlined ");
+        Value += LineBreak + ResultKeyText(TResultKey::Streamlined);
     const qsizetype DescriptionEnd = Streamlined ? WordStart : P - 1;
     if (DescriptionEnd > 0)
         Description = TrimSeparators(ReplaceLineBreaks(S.left(DescriptionEnd), QStringLiteral(" ")), true);
@@ -196,126 +201,114 @@ QString ParseBody(QString& S, QString& Description)
 
 namespace {
 
-// A word before a part's keyword and the name it gives.
-struct TWordName {
-    const char* Word;
+// The words before a frame part's keyword, in capitals, and the name they
+// give. A blank between words stands for any run of blanks.
+struct TFrameRow {
+    const char* Words;
     const char* Name;
 };
 
-// The name of the first row whose word W is; empty when none.
+// The chassis words in the order they are tried: "Heavy" after "Extra" is
+// the extra heavy chassis.
+const TFrameRow ChassisRows[] = {
+    {"EXTRA HEAVY", "Extra Heavy"}, {"EXTRA-HEAVY", "Extra Heavy"}, {"X-HEAVY", "Extra Heavy"},
+    {"HEAVY", "Heavy"},             {"LIGHT", "Light"},             {"STANDARD", "Standard"},
+};
+
+// "Imp," is the short form of Improved, its full stop turned into a comma.
+const TFrameRow SuspensionRows[] = {
+    {"LIGHT", "Light"},        {"IMPROVED", "Improved"}, {"IMP,", "Improved"}, {"HEAVY", "Heavy"},
+    {"OFFROAD", "Off-Road"},   {"OFF-ROAD", "Off-Road"}, {"OFF ROAD", "Off-Road"}, {"ROAD", "Off-Road"},
+    {"OR", "Off-Road"},
+};
+
+// The word that stands between an active suspension's words and its
+// keyword.
+const QLatin1String ActiveWord("ACTIVE");
+
+// Each row's words as a pattern that ends right before a keyword, with
+// Between, when given, standing between them and the keyword; with the
+// row's name. Built once for each table.
+using TFramePatterns = QVector<QPair<QRegularExpression, const char*>>;
+
 template <size_t N>
-QString NameOfWord(const QString& W, const TWordName (&Rows)[N])
+TFramePatterns FramePatterns(const TFrameRow (&Rows)[N], QLatin1String Between = {})
 {
-    for (const TWordName& Row : Rows)
-        if (W == QLatin1String(Row.Word))
-            return QLatin1String(Row.Name);
-    return {};
+    TFramePatterns Patterns;
+    for (const TFrameRow& Row : Rows) {
+        QString Words = QRegularExpression::escape(QLatin1String(Row.Words)).replace(QStringLiteral("\\ "), QStringLiteral("\\s+"));
+        if (Between.size() > 0)
+            Words += QStringLiteral("\\s+") + Between;
+        Patterns.append({QRegularExpression(QStringLiteral("(?<![^\\s,:;])%1\\s+$").arg(Words)), Row.Name});
+    }
+    return Patterns;
 }
 
-// The chassis words; "Heavy" after "Extra" is the extra heavy chassis.
-const TWordName ChassisWords[] = {
-    {"EXTRA-HEAVY", "Extra Heavy"}, {"X-HEAVY", "Extra Heavy"}, {"HEAVY", "Heavy"},
-    {"LIGHT", "Light"},             {"STANDARD", "Standard"},
-};
-
-const TWordName SuspensionWords[] = {
-    {"LIGHT", "Light"}, {"IMPROVED", "Improved"}, {"HEAVY", "Heavy"},
-    {"OFFROAD", "Off-Road"}, {"OFF-ROAD", "Off-Road"}, {"ROAD", "Off-Road"}, {"OR", "Off-Road"},
-};
+// The frame part read by the first row whose words end right before its
+// keyword: the part's words, the separator before them and the keyword with
+// Trailing characters after it leave the text.
+QString ReadFrameRow(QString& S, TKeywordMatch Keyword, int Trailing, const TFramePatterns& Patterns)
+{
+    const qsizetype KeywordAt = Keyword.At - 1;
+    const QString Before = AnsiUpper(S.left(KeywordAt));
+    for (const auto& [Pattern, Name] : Patterns) {
+        // A part's words are few: the search starts shortly before them.
+        if (const QRegularExpressionMatch M = Pattern.match(Before, qMax<qsizetype>(KeywordAt - 64, 0)); M.hasMatch()) {
+            S = S.left(qMax<qsizetype>(M.capturedStart() - 1, 0)) + S.mid(KeywordAt + Keyword.Length + Trailing);
+            S = TrimSeparators(S);
+            return QLatin1String(Name);
+        }
+    }
+    S = TrimSeparators(S);
+    return {};
+}
 
 } // namespace
 
 QStringList FramePhrases()
 {
-    QStringList Phrases = {QStringLiteral("Extra Heavy Chassis"), QStringLiteral("Active Suspension"),
-                           QStringLiteral("Off Road Suspension")};
-    for (const TWordName& Row : ChassisWords)
-        Phrases << QLatin1String(Row.Word) + QStringLiteral(" Chassis");
-    for (const TWordName& Row : SuspensionWords)
-        Phrases << QLatin1String(Row.Word) + QStringLiteral(" Suspension") << QLatin1String(Row.Word) + QStringLiteral(" Susp");
+    QStringList Phrases;
+    for (const QString& Keyword : PartKeywords(TPartKind::Chassis))
+        for (const TFrameRow& Row : ChassisRows)
+            Phrases << QLatin1String(Row.Words) + QLatin1Char(' ') + Keyword;
+    for (const QString& Keyword : PartKeywords(TPartKind::Suspension)) {
+        Phrases << ActiveWord + QLatin1Char(' ') + Keyword;
+        for (const TFrameRow& Row : SuspensionRows)
+            Phrases << QLatin1String(Row.Words) + QLatin1Char(' ') + Keyword;
+    }
     return Phrases;
 }
 
 QString ParseChassis(QString& S)
 {
-    const int P = Pos(QStringLiteral("CHASSIS"), AnsiUpper(S));
-    if (P == 0)
-        return {};
-    int Q = P;
-    const QString W = AnsiUpper(PrevWord(S, Q, true));
-    int First = Q;
-    QString Chassis = NameOfWord(W, ChassisWords);
-    if (W == QLatin1String("HEAVY")) {
-        int Before = Q;
-        if (AnsiUpper(PrevWord(S, Before, false)) == QLatin1String("EXTRA")) {
-            Chassis = NameOfWord(QStringLiteral("EXTRA-HEAVY"), ChassisWords);
-            First = Before;
-        }
-    }
-    if (!Chassis.isEmpty())
-        S = Copy(S, 1, First - 2) + Rest(S, P + 7);
-    S = TrimSeparators(S);
-    return Chassis;
+    const TKeywordMatch Keyword = FindPartKeyword(AnsiUpper(S), TPartKind::Chassis);
+    static const TFramePatterns Patterns = FramePatterns(ChassisRows);
+    return Keyword.At > 0 ? ReadFrameRow(S, Keyword, 0, Patterns) : QString();
 }
 
 QString ParseSuspension(QString& S)
 {
     // The keyword meant is the first one outside the phrase "active
-    // suspension"; only when there is none is the active phrase itself read.
+    // suspension"; only when there is none is the active phrase itself read,
+    // by the words before "active".
+    static const TFramePatterns Patterns = FramePatterns(SuspensionRows);
+    static const TFramePatterns ActivePatterns = FramePatterns(SuspensionRows, ActiveWord);
     const QString U = AnsiUpper(S);
-    int ActiveKeyword = 0;
-    {
-        QString Probe = S;
-        if (FindWordAndRemove(Probe, QStringLiteral("active suspension")))
-            ActiveKeyword = PosText(QStringLiteral("active suspension"), S) + 7;
-    }
-    const auto Find = [&](const QString& Key, bool SkipActive) {
-        int P = Pos(Key, U);
-        if (SkipActive && P != 0 && P == ActiveKeyword)
-            P = int(U.indexOf(Key, P)) + 1;
-        return P;
+    const auto InActivePhrase = [&U](TKeywordMatch Keyword) {
+        return U.left(Keyword.At - 1).trimmed().endsWith(ActiveWord);
     };
-    bool Active = false;
-    int P = 0;
-    int CutLength = 0;
-    for (bool SkipActive : {true, false}) {
-        if ((P = Find(QStringLiteral("SUSPENSION"), SkipActive)) != 0)
-            CutLength = 11;
-        else if ((P = Find(QStringLiteral("SUSP"), SkipActive)) != 0)
-            CutLength = 5;
-        if (P != 0) {
-            Active = !SkipActive;
-            break;
-        }
+    TKeywordMatch First;
+    for (TKeywordMatch Keyword = FindPartKeyword(U, TPartKind::Suspension); Keyword.At > 0;
+         Keyword = FindPartKeyword(U, TPartKind::Suspension, Keyword.At - 1 + Keyword.Length)) {
+        if (!InActivePhrase(Keyword))
+            return ReadFrameRow(S, Keyword, 1, Patterns);
+        if (First.At == 0)
+            First = Keyword;
     }
-    if (P == 0)
+    if (First.At == 0)
         return {};
-    // The word before Q; "Imp," (the short form of Improved, its full stop
-    // turned into a comma) reads as Improved.
-    const auto WordBefore = [&](int& Q) {
-        QString W = AnsiUpper(PrevWord(S, Q, true));
-        if (W == QLatin1String(",") && Q >= 5 && AnsiUpper(Copy(S, Q - 4, 3)) == QLatin1String("IMP")
-            && (Q == 5 || QStringLiteral("\n\r ,:;").contains(S[Q - 6]))) {
-            Q -= 4;
-            W = QStringLiteral("IMPROVED");
-        }
-        return W;
-    };
-    int Q = P;
-    QString W = WordBefore(Q);
-    if (Active)
-        W = WordBefore(Q);
-    const QString Suspension = NameOfWord(W, SuspensionWords);
-    // "Off Road" written with a blank: the "Off" goes with the "Road".
-    if (W == QLatin1String("ROAD")) {
-        int Before = Q;
-        if (AnsiUpper(PrevWord(S, Before, true)) == QLatin1String("OFF"))
-            Q = Before;
-    }
+    const QString Suspension = ReadFrameRow(S, First, 1, ActivePatterns);
     if (!Suspension.isEmpty())
-        S = Copy(S, 1, Q - 2) + Rest(S, P + CutLength);
-    S = TrimSeparators(S);
-    if (Active && !Suspension.isEmpty())
         S += QStringLiteral(", Active Suspension ");
     return Suspension;
 }

@@ -227,7 +227,7 @@ QString ParseAuthor(QString& S, bool HasAuthor, TAfterAuthor* Next)
     if (Next)
         *Next = TAfterAuthor::Block;
     if (!HasAuthor) {
-        FindAndRemove(S, QStringLiteral("update by "));
+        FindAndRemove(S, QLatin1String(UpdateLabel));
         S = TrimSeparators(S);
         return {};
     }

@@ -41,14 +41,9 @@ void TImportResult::Log(const QString& What, const QString& Found, const QString
         History += QStringLiteral("> %1 = \"%2\", remains: %3").arg(What, Found, Rest);
 }
 
-QString KeyLine(const QString& Key, const QString& Value)
+QString KeyLine(TResultKey Key, const QString& Value)
 {
-    return QStringLiteral("* ") + Key + QStringLiteral(": ") + Value;
-}
-
-QString FlagLine(const QString& Key)
-{
-    return QStringLiteral("* ") + Key + QLatin1Char(' ');
+    return ResultKeyText(Key) + Value;
 }
 
 namespace {
@@ -58,12 +53,26 @@ bool IsWordChar(QChar C)
     return C.isLetterOrNumber() || C == QLatin1Char('-');
 }
 
+// The body's flags, each by the words it is written with, in the order they
+// are tried, and the name its history line gives it.
+struct TBodyFlag {
+    std::initializer_list<const char*> Words;
+    TResultKey Key;
+    const char* What;
+};
+const TBodyFlag BodyFlags[] = {
+    {{"6-wheeled", "6-wheel", "SIX-WHEELED", "SIX WHEELS"}, TResultKey::SixWheeled, "6-Wheels"},
+    {{"Streamlined"}, TResultKey::Streamlined, "Streamlined"},
+    {{"Rollcage", "Roll cage", "Roll-cage"}, TResultKey::Rollcage, "Rollcage"},
+    {{"CA-framed", "CA-frame", "CA frame", "framed", "Frame"}, TResultKey::CAFrame, "CA Frame"},
+};
+
 // The first of Keys found in T as a word of its own takes the whole word it
 // stands in out of T, with a comma right after it; Tail, when it matches
 // right after the word, goes too and becomes the flag's value. In a block
 // that separates its items, a flag word in a sentence ("the rollcage was
 // removed") is no flag: the item stays for the user.
-bool TakeFlag(QString& T, std::initializer_list<const char*> Keys, const QString& Flag, const QString& What,
+bool TakeFlag(QString& T, std::initializer_list<const char*> Keys, TResultKey Flag, const QString& What,
               bool Separated, TImportResult& Out, const QRegularExpression& Tail = QRegularExpression())
 {
     for (const char* Key : Keys) {
@@ -98,7 +107,7 @@ bool TakeFlag(QString& T, std::initializer_list<const char*> Keys, const QString
         if (Last < T.size() && T[Last] == QLatin1Char(','))
             ++Last;
         T = TrimSeparators(T.left(First) + T.mid(Last));
-        Out.Add(FlagLine(Flag) + Value);
+        Out.Add(KeyLine(Flag, Value));
         Out.Log(What, QStringLiteral("Yes"), T);
         return true;
     }
@@ -106,7 +115,7 @@ bool TakeFlag(QString& T, std::initializer_list<const char*> Keys, const QString
 }
 
 // A recogniser's key line with its history line, or its problem line.
-void Report(const QString& Value, const QString& Key, const QString& What, const QString& Problem,
+void Report(const QString& Value, TResultKey Key, const QString& What, const QString& Problem,
             const QString& T, TImportResult& Out)
 {
     if (Value.isEmpty()) {
@@ -161,12 +170,12 @@ void ImportDescription(const QString& Text, TImportResult& Out)
     bool HasAuthor = false;
     QString Greeting;
     const QString Name = ParseName(T, HasAuthor, Greeting);
-    Out.Add(Name.isEmpty() ? QStringLiteral("# Vehicle name not found") : KeyLine(QStringLiteral("Name"), Name));
+    Out.Add(Name.isEmpty() ? QStringLiteral("# Vehicle name not found") : KeyLine(TResultKey::Name, Name));
     Out.Log(QStringLiteral("Name"), Name, T);
 
     TAfterAuthor AfterAuthor = TAfterAuthor::Block;
     const QString Author = ParseAuthor(T, HasAuthor, &AfterAuthor);
-    Out.Add(Author.isEmpty() ? QStringLiteral("# Author name not found") : KeyLine(QStringLiteral("Author"), Author));
+    Out.Add(Author.isEmpty() ? QStringLiteral("# Author name not found") : KeyLine(TResultKey::Author, Author));
     Out.Log(QStringLiteral("Author"), Author, T);
     // The lines above a header are the notes where the header has none of
     // its own; above the notes (or the empty line of none) they are left to
@@ -185,13 +194,13 @@ void ImportDescription(const QString& Text, TImportResult& Out)
         Out.Add(QStringLiteral("# Vehicle Body Type not found!"));
     } else {
         if (!Description.isEmpty()) {
-            Out.Add(KeyLine(QStringLiteral("Description"), Description));
+            Out.Add(KeyLine(TResultKey::Description, Description));
             Out.Log(QStringLiteral("Description"), Description, QString());
         } else if (AfterAuthor == TAfterAuthor::EmptyNotes) {
             // The header says the design has no notes.
-            Out.Add(KeyLine(QStringLiteral("Description"), QString()));
+            Out.Add(KeyLine(TResultKey::Description, QString()));
         }
-        Out.Add(KeyLine(QStringLiteral("Type"), Body));
+        Out.Add(KeyLine(TResultKey::Type, Body));
         Out.Log(QStringLiteral("Body"), Body, T);
     }
     // A tab between the words of the parts is a blank ("front:<tab>MG").
@@ -215,28 +224,24 @@ void ImportDescription(const QString& Text, TImportResult& Out)
 
     const QString Chassis = ParseChassis(T);
     Out.Add(Chassis.isEmpty() ? QStringLiteral("# Vehicle Chassis Type not found!")
-                              : KeyLine(QStringLiteral("Chassis"), Chassis));
+                              : KeyLine(TResultKey::Chassis, Chassis));
     Out.Log(QStringLiteral("Chassis"), Chassis, T);
 
     // "(3 axis)" right after the six wheels puts them on three axles.
     static const QRegularExpression ThreeAxles(QStringLiteral("\\s*(\\(\\s*(?:3|three)[\\s-]*ax(?:is|les?)\\s*\\))"),
                                                QRegularExpression::CaseInsensitiveOption);
-    TakeFlag(T, {"6-wheeled", "6-wheel", "SIX-WHEELED", "SIX WHEELS"}, QStringLiteral("Six-wheeled"),
-             QStringLiteral("6-Wheels"), Separated, Out, ThreeAxles);
-    TakeFlag(T, {"Streamlined"}, QStringLiteral("Streamlined"), QStringLiteral("Streamlined"), Separated, Out);
-    TakeFlag(T, {"Rollcage", "Roll cage", "Roll-cage"}, QStringLiteral("Rollcage"), QStringLiteral("Rollcage"), Separated,
-             Out);
-    TakeFlag(T, {"CA-framed", "CA-frame", "CA frame", "framed", "Frame"}, QStringLiteral("CA-Frame"),
-             QStringLiteral("CA Frame"), Separated, Out);
+    for (const TBodyFlag& Flag : BodyFlags)
+        TakeFlag(T, Flag.Words, Flag.Key, QLatin1String(Flag.What), Separated, Out,
+                 Flag.Key == TResultKey::SixWheeled ? ThreeAxles : QRegularExpression());
 
-    Report(ParseSuspension(T), QStringLiteral("Suspension"), QStringLiteral("Suspension"),
+    Report(ParseSuspension(T), TResultKey::Suspension, QStringLiteral("Suspension"),
            QStringLiteral("# Vehicle Suspension Type not found!"), T, Out);
-    Report(ParseTires(T), QStringLiteral("Tires"), QStringLiteral("Tires"),
+    Report(ParseTires(T), TResultKey::Tires, QStringLiteral("Tires"),
            QStringLiteral("# Vehicle Tire Info not found!"), T, Out);
 
     const QString Crew = ParseCrew(T, &Unread);
     if (!Crew.isEmpty()) {
-        Out.Add(KeyLine(QStringLiteral("Crew"), Crew));
+        Out.Add(KeyLine(TResultKey::Crew, Crew));
         Out.Log(QStringLiteral("Crew"), Crew, T);
     }
 
@@ -250,25 +255,25 @@ void ImportDescription(const QString& Text, TImportResult& Out)
     if (Armor == NoArmorMarker)
         Out.Add(QStringLiteral("### The key word 'Armor' was not found - plase add it by hand ###"));
     else
-        Report(Armor, QStringLiteral("Armor"), QStringLiteral("Armor"), QStringLiteral("# Vehicle Armor Info not found"),
+        Report(Armor, TResultKey::Armor, QStringLiteral("Armor"), QStringLiteral("# Vehicle Armor Info not found"),
                T, Out);
 
-    Report(ParseEngine(T), QStringLiteral("Engine"), QStringLiteral("Engine"),
+    Report(ParseEngine(T), TResultKey::Engine, QStringLiteral("Engine"),
            QStringLiteral("# Vehicle Engine Info not found"), T, Out);
 
-    Report(ParseAcceleration(T), QStringLiteral("Acceleration"), QStringLiteral("Acceleration"),
+    Report(ParseAcceleration(T), TResultKey::Acceleration, QStringLiteral("Acceleration"),
            QStringLiteral("# Vehicle Acceleration Info not found"), T, Out);
-    Report(ParseTopSpeed(T), QStringLiteral("Speed"), QStringLiteral("Max. Speed"),
+    Report(ParseTopSpeed(T), TResultKey::Speed, QStringLiteral("Max. Speed"),
            QStringLiteral("# Vehicle Top Speed Info not found"), T, Out);
-    Report(ParseHC(T), QStringLiteral("HC"), QStringLiteral("HC"), QStringLiteral("# Vehicle HC Info not found"), T,
+    Report(ParseHC(T), TResultKey::HC, QStringLiteral("HC"), QStringLiteral("# Vehicle HC Info not found"), T,
            Out);
-    Report(ParseWeight(T), QStringLiteral("Weight"), QStringLiteral("Weight"),
+    Report(ParseWeight(T), TResultKey::Weight, QStringLiteral("Weight"),
            QStringLiteral("# Vehicle Weight Info not found"), T, Out);
-    Report(ParseCost(T), QStringLiteral("Cost"), QStringLiteral("Cost"), QStringLiteral("# Vehicle Cost Info not found"),
+    Report(ParseCost(T), TResultKey::Cost, QStringLiteral("Cost"), QStringLiteral("# Vehicle Cost Info not found"),
            T, Out);
     // Most bodies hold no cargo, and most texts name none: no problem line.
     if (const QString Cargo = ParseCargo(T); !Cargo.isEmpty()) {
-        Out.Add(KeyLine(QStringLiteral("Cargo"), Cargo));
+        Out.Add(KeyLine(TResultKey::Cargo, Cargo));
         Out.Log(QStringLiteral("Cargo"), Cargo, T);
     }
 
@@ -284,4 +289,13 @@ void ImportDescription(const QString& Text, TImportResult& Out)
     if (!Second.isEmpty())
         Unread << SecondVehicleNote + LineBreak + Second;
     Out.Leftovers = TrimSeparators(Unread.join(LineBreak));
+}
+
+QStringList BodyFlagWords()
+{
+    QStringList Words;
+    for (const TBodyFlag& Flag : BodyFlags)
+        for (const char* Word : Flag.Words)
+            Words << QLatin1String(Word);
+    return Words;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import/ResultKeys.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,9 +24,12 @@ struct TImportResult {
     void Log(const QString& What, const QString& Found, const QString& Remains);
 };
 
-// "* Key: Value" and "* Key ".
-QString KeyLine(const QString& Key, const QString& Value);
-QString FlagLine(const QString& Key);
+// "* Key: Value", or "* Key Value" for a flag.
+QString KeyLine(TResultKey Key, const QString& Value);
+
+// The words the body's flags are written with ("Streamlined", "Roll cage",
+// "6-wheeled"), as the flags are read.
+QStringList BodyFlagWords();
 
 // Stage 1: normalises the pasted text and runs the recognisers in their fixed
 // order over it, filling Out afresh.

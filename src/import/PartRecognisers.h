@@ -7,6 +7,24 @@ struct TCEngineType;
 struct TGEngineType;
 struct TTireType;
 
+// The kinds of parts a stat block is made of, each read by its keywords.
+enum class TPartKind { Chassis, Suspension, Tires, PowerPlant, GasEngine, Armor };
+// The keywords of a kind in capitals, in the order its reader tries them.
+QStringList PartKeywords(TPartKind Kind);
+// The first of a kind's keywords, in that order, that U (in capitals) holds
+// as a word of its own from From (0-based) on: "Entire", "retired" and
+// "acid" hold none; a gas engine's keyword may follow its number
+// ("250cid"). At is 1-based, 0 when none.
+struct TKeywordMatch {
+    int At = 0;
+    int Length = 0;
+};
+TKeywordMatch FindPartKeyword(const QString& U, TPartKind Kind, qsizetype From = 0);
+// How many kinds of parts (chassis, suspension, tires, engine, armor) the
+// text names by their keywords: a block of a vehicle of its own names two
+// or more.
+int PartKindsNamed(const QString& Text);
+
 // The recognisers of the vehicle's parts. Each takes the working text, returns
 // the value of its result line (empty when nothing was recognised) and cuts
 // what it understood out of the text.
@@ -18,6 +36,8 @@ struct TNameSeparator {
     bool Author;
 };
 inline constexpr TNameSeparator NameSeparators[] = {{", designed by ", true}, {" by ", true}, {" - ", false}, {":", false}};
+// What stands before an updater's name where no author follows the name.
+inline constexpr const char* UpdateLabel = "update by ";
 
 // The name; Greeting gets the lines above a header that stands on a later
 // line.
@@ -55,6 +75,9 @@ QStringList EngineOptionPhrases();
 // options (N2O, capacitors) are read by their counts.
 void SetEngineOptionMarks(QString& U, TGEngineType& Engine);
 void SetEngineOptionMarks(QString& U, TCEngineType& Plant);
+// The phrases the tank is written with ("no Tank", "Tank with 10 gallons"),
+// for the line joiner.
+QStringList GasTankPhrases();
 // The tank text, and the span [Start, End] of the working text it was read
 // from; empty when the text names no tank.
 QString ParseGasTank(const QString& S, int& Start, int& End);

@@ -13,22 +13,6 @@ QString Rest(const QString& S, int From)
     return Copy(S, From, MaxPos);
 }
 
-bool HasAny(const QString& S, std::initializer_list<const char*> Keys)
-{
-    for (const char* K : Keys)
-        if (PosText(QLatin1String(K), S) > 0)
-            return true;
-    return false;
-}
-
-bool HasAnyWord(const QString& S, std::initializer_list<const char*> Keys)
-{
-    for (const char* K : Keys)
-        if (HasWord(S, QLatin1String(K)))
-            return true;
-    return false;
-}
-
 int WordsOutsideBrackets(const QString& Text)
 {
     // One pass, copying nothing: every item of a long list is counted.

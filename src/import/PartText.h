@@ -3,15 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
-
 // Small text helpers the part recognisers share.
 
 // The text of S from the 1-based From on.
 QString Rest(const QString& S, int From);
-// Whether S holds any of Keys, ignoring case; as words of their own.
-bool HasAny(const QString& S, std::initializer_list<const char*> Keys);
-bool HasAnyWord(const QString& S, std::initializer_list<const char*> Keys);
 bool IsLineBreak(QChar C);
 // How many words of Text outside its brackets hold a letter: the words an
 // item holds besides what was read of it. Two or more make the item a

@@ -8,23 +8,6 @@
 
 namespace {
 
-// The kinds of parts a stat block carries; a block that names two of them
-// besides its body is a vehicle of its own.
-int PartKinds(const QString& Text)
-{
-    static const QRegularExpression Kinds[] = {
-        QRegularExpression(QStringLiteral("\\bCHASSIS\\b"), QRegularExpression::CaseInsensitiveOption),
-        QRegularExpression(QStringLiteral("\\bSUSP"), QRegularExpression::CaseInsensitiveOption),
-        QRegularExpression(QStringLiteral("\\bTIRES?\\b"), QRegularExpression::CaseInsensitiveOption),
-        QRegularExpression(QStringLiteral("\\bARMOR\\b"), QRegularExpression::CaseInsensitiveOption),
-        QRegularExpression(QStringLiteral("\\bPOWER\\s+PLANT\\b|\\bCID\\b"), QRegularExpression::CaseInsensitiveOption),
-    };
-    int Count = 0;
-    for (const QRegularExpression& Kind : Kinds)
-        Count += Kind.match(Text).hasMatch() ? 1 : 0;
-    return Count;
-}
-
 // The program's own header line, or a header line of a block after a blank
 // line: a name ended by any of the separators the name is read with ("Gnat
 // by Bo", "Gnat - Bo", "Second try:"), the blanks round a word of them any
@@ -82,7 +65,7 @@ bool OpensBlock(const QString& Line)
 // chassis and solid tires" is a comment under the block).
 bool IsRosterLine(const QString& Line)
 {
-    return (BeginsWithBodyItem(Line) || NamesAndBegins(Line, true)) && PartKinds(Line) >= 2;
+    return (BeginsWithBodyItem(Line) || NamesAndBegins(Line, true)) && PartKindsNamed(Line) >= 2;
 }
 
 } // namespace
@@ -111,7 +94,7 @@ QString CutSecondVehicle(QString& Text)
         for (qsizetype J = I; J < Lines.size() && SecondBody < 0; ++J)
             if (OpensBlock(Lines[J]))
                 SecondBody = J;
-        if (SecondBody < 0 || PartKinds(Before) < 2 || PartKinds(After) < 2)
+        if (SecondBody < 0 || PartKindsNamed(Before) < 2 || PartKindsNamed(After) < 2)
             continue;
         Text = Lines.mid(0, I).join(LineBreak);
         return TrimSeparators(After);

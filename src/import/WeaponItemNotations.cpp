@@ -118,6 +118,18 @@ bool IsPlaceWord(const QString& Word)
     return false;
 }
 
+QStringList PlaceNotations(bool HeadingsOnly)
+{
+    if (!HeadingsOnly)
+        return PlaceWords();
+    // A letter with its colon ("F:") is a side of the armor as well.
+    QStringList Headings;
+    for (const QString& Word : PlaceWords())
+        if (Word.endsWith(QLatin1Char(':')) && Word.size() > 2)
+            Headings << Word;
+    return Headings;
+}
+
 TLocation TakeWeaponPlace(QString& Line)
 {
     // The places stage 1 writes, each with where the design holds it. Top

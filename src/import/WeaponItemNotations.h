@@ -16,6 +16,10 @@ int FirstRemoved(QString& Item, const QStringList& Texts, bool WholeWord = false
 QStringList WeaponItemPhrases();
 // Whether a word (with or without its colon) names one place of a weapon.
 bool IsPlaceWord(const QString& Word);
+// The place table's words as it writes them, in capitals ("REAR", "F:",
+// "(B)"); with HeadingsOnly only the places written as a heading ("BACK:",
+// "TURRET:"), as a stat block's weapon list writes them.
+QStringList PlaceNotations(bool HeadingsOnly);
 // The place as the result text writes it ("front: "), empty when none, and
 // NoPlace for a place word that names no one place ("side"). Heading tells
 // whether the place was written as a heading of the items after it (with

@@ -3,6 +3,7 @@
 #include "import/AddOnNotations.h"
 #include "import/KeywordTables.h"
 #include "import/PartText.h"
+#include "import/ResultKeys.h"
 #include "import/TextSearch.h"
 #include "import/WeaponItemNotations.h"
 #include "model/Global.h"
@@ -513,12 +514,12 @@ QString ParseWeapons(QString& S)
     if (WeaponLines.isEmpty()) {
         Block = QStringLiteral("# No weapons found!") + LineBreak;
     } else {
-        Block = QStringLiteral("* Weapons: ") + LineBreak;
+        Block = ResultKeyText(TResultKey::Weapons) + LineBreak;
         for (const QString& Line : WeaponLines)
             Block += Line + LineBreak;
     }
     if (!EquipmentLines.isEmpty()) {
-        Block += QStringLiteral("* Equipment: ") + LineBreak;
+        Block += ResultKeyText(TResultKey::Equipment) + LineBreak;
         for (const QString& Line : EquipmentLines)
             Block += Line + LineBreak;
     }

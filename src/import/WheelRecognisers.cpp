@@ -1,10 +1,12 @@
 #include "import/PartRecognisers.h"
 
 #include "import/PartText.h"
+#include "import/ResultKeys.h"
 #include "import/TextSearch.h"
 #include "model/RulesTypes.h"
 
 #include <QStringList>
+#include <QVector>
 
 namespace {
 
@@ -57,9 +59,10 @@ void SetTireOptions(const QString& Line, TTireType& Tire)
 
 QString DescribeTireItem(QString Item, bool DefaultRear, QString* Unread)
 {
-    const bool Front = PosText(QStringLiteral("FRONT"), Item) > 0;
-    // "Back" names the rear as "Rear" does.
-    const bool Rear = PosText(QStringLiteral("REAR"), Item) > 0 || HasWord(Item, QStringLiteral("BACK"));
+    // The places as words of their own ("frontier" names none); "Back"
+    // names the rear as "Rear" does.
+    const bool Front = PosOfWord(QStringLiteral("FRONT"), Item) > 0;
+    const bool Rear = PosOfWord(QStringLiteral("REAR"), Item) > 0 || HasWord(Item, QStringLiteral("BACK"));
     QString Line;
     if (Front && Rear)
         Line = QStringLiteral("Front & Rear Tires: ");
@@ -69,8 +72,10 @@ QString DescribeTireItem(QString Item, bool DefaultRear, QString* Unread)
         Line = QStringLiteral("Rear Tires: ");
     else
         Line = QStringLiteral("Front & Rear Tires: ");
-    for (const char* Word : {"TIRES", "TIRE", "FRONT", "REAR", "&"})
-        Item = ReplaceText(Item, QLatin1String(Word), QString());
+    for (const char* Word : {"TIRES", "TIRE", "FRONT", "REAR"})
+        while (FindWholeAndRemove(Item, QLatin1String(Word))) {
+        }
+    Item = ReplaceText(Item, QStringLiteral("&"), QString());
     while (FindWordAndRemove(Item, QStringLiteral("BACK"))) {
     }
     for (const auto& G : TireNotations) {
@@ -157,7 +162,12 @@ QString ParseWheelguards(QString& S)
     // stays one item for the weapon recogniser).
     const QString Marked = MarkAndWith(S);
     QStringList Lines;
-    QStringList Consumed;
+    // Each item read, and what of it was not.
+    struct TConsumed {
+        QString Untouched;
+        QString Unread;
+    };
+    QVector<TConsumed> Consumed;
     int At = 1;
     for (;;) {
         // An empty item between two separators (", ," where an earlier part
@@ -170,28 +180,34 @@ QString ParseWheelguards(QString& S)
         if (Item.isEmpty())
             continue;
         const QString Untouched = Item;
-        const bool Guard = FindAndRemove(Item, QStringLiteral("WHEELGUARDS"))
-                           || FindAndRemove(Item, QStringLiteral("WHEEL GUARDS"))
+        // Every keyword whole: "Backup wheelguards" names no rear.
+        const bool Guard = FindWholeAndRemove(Item, QStringLiteral("WHEELGUARDS"))
+                           || FindWholeAndRemove(Item, QStringLiteral("WHEEL GUARDS"))
                            || FindWordAndRemove(Item, QStringLiteral("WG"));
-        const bool Hub = FindAndRemove(Item, QStringLiteral("WHEELHUBS"))
-                         || FindAndRemove(Item, QStringLiteral("WHEEL HUBS"))
-                         || FindAndRemove(Item, QStringLiteral("HUB CAPS"))
-                         || FindAndRemove(Item, QStringLiteral("HUBCAPS"))
+        const bool Hub = FindWholeAndRemove(Item, QStringLiteral("WHEELHUBS"))
+                         || FindWholeAndRemove(Item, QStringLiteral("WHEEL HUBS"))
+                         || FindWholeAndRemove(Item, QStringLiteral("HUB CAPS"))
+                         || FindWholeAndRemove(Item, QStringLiteral("HUBCAPS"))
                          || FindWordAndRemove(Item, QStringLiteral("WH"));
         if (Guard || Hub) {
             QString Where = QStringLiteral("rear");
-            if (FindAndRemove(Item, QStringLiteral("FRONT")) || FindWordAndRemove(Item, QStringLiteral("F")))
+            if (FindWholeAndRemove(Item, QStringLiteral("FRONT")) || FindWordAndRemove(Item, QStringLiteral("F")))
                 Where = QStringLiteral("front");
-            if (FindAndRemove(Item, QStringLiteral("REAR")) || FindWordAndRemove(Item, QStringLiteral("R"))
-                || FindAndRemove(Item, QStringLiteral("BACK")) || FindWordAndRemove(Item, QStringLiteral("B")))
+            if (FindWholeAndRemove(Item, QStringLiteral("REAR")) || FindWordAndRemove(Item, QStringLiteral("R"))
+                || FindWholeAndRemove(Item, QStringLiteral("BACK")) || FindWordAndRemove(Item, QStringLiteral("B")))
                 Where = QStringLiteral("rear");
             if (FindWordAndRemove(Item, QStringLiteral("4")) || FindWordAndRemove(Item, QStringLiteral("four")))
                 Where = QStringLiteral("front & rear");
             const QString Points = ParsePoints(Item);
             if (!Points.isEmpty()) {
-                Lines += (Guard ? QStringLiteral("* Wheelguards: ") : QStringLiteral("* Hubcaps: "))
+                Lines += ResultKeyText(Guard ? TResultKey::Wheelguards : TResultKey::Hubcaps)
                          + QStringLiteral(" (") + Where + QStringLiteral(") (") + Points + QStringLiteral("pt)");
-                Consumed += Untouched;
+                // What the item holds besides what was read stays for the
+                // user ("(chrome)"), without the brackets the read words left.
+                QString Unread = Item;
+                for (const QChar Mark : {QLatin1Char('('), QLatin1Char(')'), QLatin1Char('&')})
+                    Unread.remove(Mark);
+                Consumed.append({Untouched, TrimSeparators(Unread.simplified())});
             }
         }
         if (Guard && Hub)
@@ -203,15 +219,16 @@ QString ParseWheelguards(QString& S)
     const auto Remove = [&Consumed](const QString& Text, QString& Kept) {
         qsizetype Cursor = 0;
         bool All = true;
-        for (const QString& Item : Consumed) {
-            const qsizetype I = Text.indexOf(Item, Cursor);
+        for (const TConsumed& Item : Consumed) {
+            const qsizetype I = Text.indexOf(Item.Untouched, Cursor);
             if (I < 0) {
                 All = false;
                 continue;
             }
             Kept += QStringView(Text).mid(Cursor, I - Cursor);
-            Cursor = I + Item.size();
-            if (Cursor < Text.size() && Text[Cursor] == QLatin1Char(','))
+            Kept += Item.Unread;
+            Cursor = I + Item.Untouched.size();
+            if (Item.Unread.isEmpty() && Cursor < Text.size() && Text[Cursor] == QLatin1Char(','))
                 ++Cursor;
         }
         Kept += QStringView(Text).mid(Cursor);
