@@ -116,6 +116,8 @@ public:
     // and the design open before stays with its file name.
     enum class TFileLoad { Opened, Missing, Refused };
     TFileLoad FileLoad(const QString& Name, bool AsOpponent);
+    // The own design's part of it, path being the file Name resolves to.
+    TFileLoad OpenDesign(const QString& Name, const QString& path);
     // Copies the design into the controls and recalculates once; a failure
     // is reported.
     void LoadGUI() override;
@@ -612,6 +614,9 @@ private:
     QString FShownCommentLines;
     bool FTestMapDue = false;
     bool FLayoutPlanDue = false;
+    // While set, a page on screen that is due waits to be drawn: an open
+    // draws it once at its end.
+    bool FTestPagesHeld = false;
 
     TProgramPaths FPaths;
     // The window's size when the boxes took their anchors; empty before.
