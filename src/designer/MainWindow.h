@@ -116,8 +116,6 @@ public:
     // and the design open before stays with its file name.
     enum class TFileLoad { Opened, Missing, Refused };
     TFileLoad FileLoad(const QString& Name, bool AsOpponent);
-    // The own design's part of it, path being the file Name resolves to.
-    TFileLoad OpenDesign(const QString& Name, const QString& path);
     // Copies the design into the controls and recalculates once; a failure
     // is reported.
     void LoadGUI() override;
@@ -606,6 +604,9 @@ private:
     // Stands the opponent on the map by the facing and side lists while the
     // target is "Vehicle"; false for any other target.
     bool PlaceOpponent();
+    // The own design's part of FileLoad, path being the file Name resolves
+    // to.
+    TFileLoad OpenDesign(const QString& Name, const QString& path);
     // Draws the test map or the layout plan when its page is on screen and
     // it changed since it was drawn.
     void ShowDueTestPages();
