@@ -78,17 +78,17 @@ void EquipFully(TfrmMain& window, int weapons)
         design.SetEquipment(accessory.Nr, 1, QString());
 }
 
-// Every weapon place of the design in use: a turret, a top pod and a rocket
-// platform, the weapons spread over the seven places in turn.
+// Every weapon place a design holds at once in use: a turret (the roof
+// takes one add-on) and side pods, the weapons spread over the six places in
+// turn.
 void FillEveryPlace(TVehicle& design)
 {
     design.Turret = tkThreeSpace;
-    design.EWP = ewpThreeSpaceTop;
-    design.RocketPlatform = 3;
-    constexpr TLocation places[] = {locFront, locBack, locLeft, locRight, locTurret, locEWP, locRocketPlatform};
+    design.EWP = ewpThreeSpaceSide;
+    constexpr TLocation places[] = {locFront, locBack, locLeft, locRight, locTurret, locEWP};
     for (int i = 0; i < design.WeaponCount(); ++i) {
         TWeaponType& weapon = design.Weapons.Items[i];
-        weapon.Location = weapon.Class == wcRockets ? locRocketPlatform : places[i % 7];
+        weapon.Location = places[i % 6];
         weapon.SWC = i % 3 == 0;
         weapon.ExtraAmmo = i % 2 == 0;
         weapon.CA = i % 4;

@@ -15,6 +15,7 @@
 
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -36,8 +37,8 @@ TfrmMain::TFileLoad TfrmMain::FileLoad(const QString& Name, bool AsOpponent)
     const QString path = ResolvePath(Name);
     if (!QFileInfo(path).isFile())
         return TFileLoad::Missing;
-    QString err;
     if (AsOpponent) {
+        QString err;
         EnemyCar->Vehicle->Load(path, err);
         EnemyCar->SetFrame(EnemyFrameNr);
         if (!err.isEmpty()) {
@@ -51,9 +52,25 @@ TfrmMain::TFileLoad TfrmMain::FileLoad(const QString& Name, bool AsOpponent)
                        QStringLiteral("Decide which opponent to load. Current: ") + FileNameWithoutExt(Name));
         return TFileLoad::Opened;
     }
+    // The open recalculates three times (the loading's own, the test
+    // reset's and the caption's); the test page on screen is drawn once, as
+    // the design stands at the end.
+    TFileLoad result = TFileLoad::Refused;
+    {
+        FTestPagesHeld = true;
+        const auto held = qScopeGuard([this] { FTestPagesHeld = false; });
+        result = OpenDesign(Name, path);
+    }
+    ShowDueTestPages();
+    return result;
+}
+
+TfrmMain::TFileLoad TfrmMain::OpenDesign(const QString& Name, const QString& path)
+{
     // Reading the file, filling the controls and the recalculation that
     // follows are one step: when any of them fails, the design open before
     // comes back whole, with its file name and recent list.
+    QString err;
     const TVehicle previous = Vehicle();
     Car->Vehicle->Load(path, err);
     Car->SetFrame(CarFrameNr);

@@ -140,6 +140,8 @@ void TfrmMain::ShowTestVehicle()
 
 void TfrmMain::ShowDueTestPages()
 {
+    if (FTestPagesHeld)
+        return;
     if (pcTesting->currentWidget() == tsTesting)
         DrawTestMap();
     if (pcTesting->currentWidget() == tsLayout)

@@ -604,6 +604,9 @@ private:
     // Stands the opponent on the map by the facing and side lists while the
     // target is "Vehicle"; false for any other target.
     bool PlaceOpponent();
+    // The own design's part of FileLoad, path being the file Name resolves
+    // to.
+    TFileLoad OpenDesign(const QString& Name, const QString& path);
     // Draws the test map or the layout plan when its page is on screen and
     // it changed since it was drawn.
     void ShowDueTestPages();
@@ -612,6 +615,9 @@ private:
     QString FShownCommentLines;
     bool FTestMapDue = false;
     bool FLayoutPlanDue = false;
+    // While set, a page on screen that is due waits to be drawn: an open
+    // draws it once at its end.
+    bool FTestPagesHeld = false;
 
     TProgramPaths FPaths;
     // The window's size when the boxes took their anchors; empty before.

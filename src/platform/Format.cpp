@@ -2,6 +2,8 @@
 
 #include "platform/Errors.h"
 
+#include <QVarLengthArray>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -86,7 +88,34 @@ bool RoundedDigitsFast(Extended value, int decimals, std::string& digits)
     return true;
 }
 
-QString FixedText(Extended value, int decimals, QChar thousandSeparator)
+// The text being built. Nearly every text is short and fits the buffer on
+// the stack, and appending to it is inline: a breakdown line costs one
+// allocation, that of the finished string.
+class TOutput
+{
+public:
+    void Append(QChar c) { FText.append(c); }
+    void Append(const QChar* from, qsizetype length) { FText.append(from, length); }
+    void AppendLatin1(const char* from, const char* to)
+    {
+        for (; from != to; ++from)
+            FText.append(QLatin1Char(*from));
+    }
+    // Blanks on the left of a piece of length characters, up to width.
+    void Pad(qsizetype length, int width)
+    {
+        if (length < width)
+            FText.insert(FText.cend(), width - length, QLatin1Char(' '));
+    }
+    qsizetype Size() const { return FText.size(); }
+    const QChar* Data() const { return FText.constData(); }
+    QString Text() const { return QString(FText.constData(), FText.size()); }
+
+private:
+    QVarLengthArray<QChar, 256> FText;
+};
+
+void AppendFixed(TOutput& out, Extended value, int decimals, QChar thousandSeparator)
 {
     if (!std::isfinite(value))
         throw EConvertError(QStringLiteral("Invalid floating point value"));
@@ -98,25 +127,22 @@ QString FixedText(Extended value, int decimals, QChar thousandSeparator)
         digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
     const size_t whole = digits.size() - static_cast<size_t>(decimals);
 
-    QString text;
-    text.reserve(static_cast<qsizetype>(digits.size() + whole / 3 + 2));
     const bool shownZero = digits.find_first_not_of('0') == std::string::npos;
     if (value < 0 && !shownZero)
-        text += QLatin1Char('-');
+        out.Append(QLatin1Char('-'));
     for (size_t i = 0; i < whole; ++i) {
         if (!thousandSeparator.isNull() && i > 0 && (whole - i) % 3 == 0)
-            text += thousandSeparator;
-        text += QLatin1Char(digits[i]);
+            out.Append(thousandSeparator);
+        out.Append(QLatin1Char(digits[i]));
     }
     if (decimals > 0) {
-        text += DecimalSeparator();
-        text += QLatin1String(digits.data() + whole, static_cast<qsizetype>(decimals));
+        out.Append(DecimalSeparator());
+        out.AppendLatin1(digits.data() + whole, digits.data() + digits.size());
     }
-    return text;
 }
 
 // Appends one argument as its directive says, padded on the left.
-void AppendOne(QString& result, const QString& format, const TDirective& directive, const TFormatArg& arg)
+void AppendOne(TOutput& out, const QString& format, const TDirective& directive, const TFormatArg& arg)
 {
     const auto& value = arg.Value();
     const auto* integer = std::get_if<long long>(&value);
@@ -124,28 +150,25 @@ void AppendOne(QString& result, const QString& format, const TDirective& directi
     const auto* text = std::get_if<QString>(&value);
     const int decimals = directive.Precision < 0 ? DefaultPrecision : directive.Precision;
     const char kind = directive.Kind.toLatin1();
-    const auto pad = [&result, &directive](qsizetype length) {
-        if (length < directive.Width)
-            result.resize(result.size() + directive.Width - length, QLatin1Char(' '));
-    };
     if (kind == 'd' && integer && directive.Precision < 0) {
         // The hot path of every breakdown line: no temporary strings.
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, *integer).ptr;
-        pad(end - digits);
-        result.append(QLatin1String(digits, end));
+        out.Pad(end - digits, directive.Width);
+        out.AppendLatin1(digits, end);
         return;
     }
     if (kind == 's' && text && directive.Precision < 0) {
-        pad(text->size());
-        result.append(*text);
+        out.Pad(text->size(), directive.Width);
+        out.Append(text->constData(), text->size());
         return;
     }
     if ((kind == 'f' || kind == 'n') && (integer || fraction)) {
         const Extended number = integer ? static_cast<Extended>(*integer) : *fraction;
-        const QString fixed = FixedText(number, decimals, kind == 'n' ? ThousandSeparator() : QChar());
-        pad(fixed.size());
-        result.append(fixed);
+        TOutput fixed;
+        AppendFixed(fixed, number, decimals, kind == 'n' ? ThousandSeparator() : QChar());
+        out.Pad(fixed.Size(), directive.Width);
+        out.Append(fixed.Data(), fixed.Size());
         return;
     }
     throw InvalidFormat(format);
@@ -168,8 +191,7 @@ int ReadNumber(const QString& format, qsizetype& i)
 
 QString Format(const QString& format, std::initializer_list<TFormatArg> args)
 {
-    QString result;
-    result.reserve(format.size() + 48);
+    TOutput result;
     const QChar* const text = format.constData();
     auto arg = args.begin();
     qsizetype i = 0;
@@ -179,7 +201,7 @@ QString Format(const QString& format, std::initializer_list<TFormatArg> args)
             qsizetype end = i + 1;
             while (end < format.size() && text[end] != QLatin1Char('%'))
                 ++end;
-            result.append(text + i, end - i);
+            result.Append(text + i, end - i);
             i = end;
             continue;
         }
@@ -196,7 +218,7 @@ QString Format(const QString& format, std::initializer_list<TFormatArg> args)
         // ASCII case folding: "%D" reads as "%d" whatever the user's locale.
         directive.Kind = QChar(kind >= u'A' && kind <= u'Z' ? char16_t(kind + (u'a' - u'A')) : kind);
         if (directive.Kind == QLatin1Char('%')) {
-            result += directive.Kind;
+            result.Append(directive.Kind);
             continue;
         }
         if (arg == args.end())
@@ -205,5 +227,5 @@ QString Format(const QString& format, std::initializer_list<TFormatArg> args)
     }
     if (arg != args.end())
         throw EConvertError(QStringLiteral("Too many arguments for format '%1'").arg(format));
-    return result;
+    return result.Text();
 }

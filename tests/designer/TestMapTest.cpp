@@ -12,11 +12,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -516,6 +518,50 @@ TEST_F(TestMapTest, AMapOrPlanDrawnWhenItsPageReturnsIsTheOneDrawnAtOnce)
         window.ShowTestVehicle();
         EXPECT_TRUE(SamePixels(plan, window.LayoutPicture));
         EXPECT_EQ(shownPlan, window.imgLayout->pixmap().toImage());
+    }
+    window.hide();
+}
+
+TEST_F(TestMapTest, AnOpenShowsTheMapOrPlanOfTheDesignOpened)
+{
+    TfrmMain& window = Start();
+    window.show();
+    Choose(window.cbAttackTarget, QStringLiteral("Vehicle"));
+    QTemporaryDir folder;
+    const QString damaged = folder.filePath(QStringLiteral("Damaged.vx"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Vehicle]\r\nBody=");
+    }
+    const struct {
+        const char* File;
+        TfrmMain::TFileLoad Result;
+    } opens[] = {
+        {"Designs/Brickhouse.vx", TfrmMain::TFileLoad::Opened},
+        {"Designs/Gadfly.vx", TfrmMain::TFileLoad::Opened},
+        {"damaged", TfrmMain::TFileLoad::Refused},
+    };
+    for (QWidget* page : {static_cast<QWidget*>(window.tsLayout), static_cast<QWidget*>(window.tsTesting)}) {
+        window.pcTesting->setCurrentWidget(page);
+        for (const auto& o : opens) {
+            SCOPED_TRACE(o.File);
+            const QString file = o.Result == TfrmMain::TFileLoad::Refused ? damaged : Path(QLatin1String(o.File));
+            TModalAnswers answers;
+            ASSERT_EQ(window.FileLoad(file, false), o.Result);
+            const QImage shownMap = window.imgTest->pixmap().toImage();
+            const QImage shownPlan = window.imgLayout->pixmap().toImage();
+            const TBitmap32 map = window.TestPicture;
+            const TBitmap32 plan = window.LayoutPicture;
+            window.ShowTestVehicle();
+            if (page == window.tsTesting) {
+                EXPECT_TRUE(SamePixels(map, window.TestPicture));
+                EXPECT_EQ(shownMap, window.imgTest->pixmap().toImage());
+            } else {
+                EXPECT_TRUE(SamePixels(plan, window.LayoutPicture));
+                EXPECT_EQ(shownPlan, window.imgLayout->pixmap().toImage());
+            }
+        }
     }
     window.hide();
 }
