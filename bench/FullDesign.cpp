@@ -2,7 +2,10 @@
 
 #include "../tests/model/RulesFixture.h"
 
+#include "model/DesignValues.h"
 #include "model/Vehicle.h"
+
+#include <algorithm>
 
 void BuildFullDesign(TVehicle& v)
 {
@@ -39,8 +42,9 @@ void BuildFullDesign(TVehicle& v)
         int index;
         v.AddWeapon(w, index);
     }
+    // One add-on on the roof, as the window and the design file allow;
+    // side pods go with it.
     v.Turret = tkTwoSpace;
-    v.RocketPlatform = 3;
     v.EWP = ewpThreeSpaceSide;
     for (int nr = 0; nr <= 13; ++nr)
         v.SetEquipment(nr, 2, QString());
@@ -50,4 +54,7 @@ void BuildFullDesign(TVehicle& v)
         seat.HandGun = QStringLiteral("SMG");
         seat.CA = 2;
     }
+    // Every value within what its control shows (an accessory without a
+    // spin takes one), so that the design is one the program opens.
+    ForEachDesignValue(v, [](TDesignValue& value) { value.Value = std::clamp(value.Value, value.Low, value.High); });
 }
