@@ -6,10 +6,13 @@
 #include <QHash>
 #include <QSize>
 #include <QString>
+#include <utility>
 
 class QCheckBox;
 class QLabel;
 class QSpinBox;
+class QWidget;
+struct QMetaObject;
 
 // One component-armor row: what it stands for (a crew seat or the engine by
 // its tag, a weapon by what its row shows), the armor it holds, and its
@@ -42,16 +45,17 @@ struct TCARow {
     }
 };
 
-// The sizes the component-armor labels take for their captions. The rows of
-// one kind of weapon show the same caption, which is laid out once per font
-// instead of once a row.
-class TCALabelSizes
+// The size hints of the component-armor rows' labels and boxes, which
+// depend only on the control's kind, font and text. The rows of one kind of
+// weapon show the same caption, and every box the same text: each is laid
+// out once per font instead of once a row.
+class TCATextSizes
 {
 public:
-    // Sizes the label to its caption, as adjustSize does.
-    void Fit(QLabel* label);
+    // The control's size hint for its text, as sizeHint gives it.
+    QSize Hint(QWidget* control, const QString& text);
 
 private:
     QFont FFont;
-    QHash<QString, QSize> FSizes;
+    QHash<std::pair<const QMetaObject*, QString>, QSize> FSizes;
 };

@@ -226,7 +226,7 @@ void TfrmMain::RecalcVehicle(bool RebuildCA)
 void TfrmMain::ShowWeightForAccel()
 {
     TVehicle& V = Vehicle();
-    const int weight = V.GetWeight(WeightList);
+    const int weight = V.GetTotalWeight();
     const int accel = V.GetAcceleration();
     // The margin to a weight limit in metal and in plastic armor points.
     const auto armorPoints = [&V, weight](int limit, bool plastic) {

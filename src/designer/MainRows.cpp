@@ -47,10 +47,12 @@ const QString EquipmentEditPrefix = QStringLiteral("edEquipment");
 
 // A control of a row: a child of the scroll box's content, which scrolls as
 // a whole, so the row's top is its place in the content.
-template <typename T>
-T* RowControl(QScrollArea* box, T* control, const QString& name, int tag, int left, int top)
+// Built straight into the content: a control made without a parent is a
+// window first, and moving it into the content costs several times its build.
+template <typename T, typename... TArgs>
+T* RowControl(QScrollArea* box, const QString& name, int tag, int left, int top, TArgs&&... args)
 {
-    control->setParent(box->widget());
+    auto* control = new T(std::forward<TArgs>(args)..., box->widget());
     control->setObjectName(name);
     SetTag(control, tag);
     control->move(left, top);
@@ -90,11 +92,12 @@ void PlaceCARow(const TCARow& row, int top)
 }
 
 // The label, the hints and the most points: what the row stands for.
-void ShowCAThing(const TCARow& row, TCALabelSizes& labelSizes)
+void ShowCAThing(const TCARow& row, TCATextSizes& textSizes)
 {
     const int maxPoints = MostComponentArmor(double(row.Spaces));
     row.Label->setText(row.LabelText);
-    labelSizes.Fit(row.Label);
+    // A label's hint is the size adjustSize gives it.
+    row.Label->resize(textSizes.Hint(row.Label, row.LabelText));
     if (row.Weapon) {
         SetControlHint(row.Label, Format(QStringLiteral("CA for the %s %s: max %d points, at $%.0n and %.0n lbs each"),
                                          {row.Location, row.Caption, maxPoints, row.Spaces * 5, row.Spaces * 2}));
@@ -128,7 +131,7 @@ void ShowCAArmor(const TCARow& row)
 
 // Gives a kept row what the recalculation wants it to show, changing only
 // what differs; true when it was moved or its label changed.
-bool ShowKeptCARow(TCARow& row, const TCARow& wanted, int top, TCALabelSizes& labelSizes)
+bool ShowKeptCARow(TCARow& row, const TCARow& wanted, int top, TCATextSizes& textSizes)
 {
     bool laidOut = false;
     if (row.Tag != wanted.Tag) {
@@ -144,7 +147,7 @@ bool ShowKeptCARow(TCARow& row, const TCARow& wanted, int top, TCALabelSizes& la
         row.LabelText = wanted.LabelText;
         row.Location = wanted.Location;
         row.Spaces = wanted.Spaces;
-        ShowCAThing(row, labelSizes);
+        ShowCAThing(row, textSizes);
         laidOut = true;
     }
     row.Points = wanted.Points;
@@ -155,21 +158,19 @@ bool ShowKeptCARow(TCARow& row, const TCARow& wanted, int top, TCALabelSizes& la
 
 } // namespace
 
-void TCALabelSizes::Fit(QLabel* label)
+QSize TCATextSizes::Hint(QWidget* control, const QString& text)
 {
-    // Polished first, as adjustSize does: the style may set the font.
-    label->ensurePolished();
-    if (label->font() != FFont) {
-        FFont = label->font();
+    // Polished first, as sizeHint does: the style may set the font.
+    control->ensurePolished();
+    if (control->font() != FFont) {
+        FFont = control->font();
         FSizes.clear();
     }
-    const auto known = FSizes.constFind(label->text());
-    if (known != FSizes.cend()) {
-        label->resize(*known);
-        return;
-    }
-    label->adjustSize();
-    FSizes.insert(label->text(), label->size());
+    const std::pair<const QMetaObject*, QString> key(control->metaObject(), text);
+    const auto known = FSizes.constFind(key);
+    if (known != FSizes.cend())
+        return *known;
+    return *FSizes.insert(key, control->sizeHint());
 }
 
 void TfrmMain::FillCA()
@@ -228,7 +229,7 @@ void TfrmMain::FillCA()
         const TCARow& row = wanted[i];
         if (kept[i] >= 0) {
             CARows.push_back(old[kept[i]]);
-            laidOut = ShowKeptCARow(CARows.back(), row, CARowTop, CALabelSizes) || laidOut;
+            laidOut = ShowKeptCARow(CARows.back(), row, CARowTop, CATextSizes) || laidOut;
             CARowTop += RowHeight;
             continue;
         }
@@ -312,19 +313,19 @@ void TfrmMain::AddWeaponToCAList(const TWeaponType& Weapon, int Index)
 
 void TfrmMain::AddCARow(TCARow row)
 {
-    row.Label = RowControl(scrCA, new QLabel, QString(), row.Tag, 0, 0);
+    row.Label = RowControl<QLabel>(scrCA, QString(), row.Tag, 0, 0);
     if (row.Weapon)
         // A click on the label shows the weapon in the selection box.
         ConnectLabelClick(row.Label, [this, label = row.Label] { lblNewWeaponNameClick(label); });
     else
         row.Label->unsetCursor();
-    row.Box = RowControl(scrCA, new QCheckBox(QStringLiteral("FP")), QString(), row.Tag, 0, 0);
-    row.Box->resize(205, row.Box->sizeHint().height());
-    row.Spin = RowControl(scrCA, new QSpinBox, QString(), row.Tag, 0, 0);
+    row.Box = RowControl<QCheckBox>(scrCA, QString(), row.Tag, 0, 0, QStringLiteral("FP"));
+    row.Box->resize(205, CATextSizes.Hint(row.Box, row.Box->text()).height());
+    row.Spin = RowControl<QSpinBox>(scrCA, QString(), row.Tag, 0, 0);
     row.Spin->resize(41, CASpinHeight);
     NameCARow(row);
     PlaceCARow(row, CARowTop);
-    ShowCAThing(row, CALabelSizes);
+    ShowCAThing(row, CATextSizes);
     ShowCAArmor(row);
     connect(row.Box, &QCheckBox::toggled, this, ShowingErrors([this, box = row.Box] { chkCAFPClick(box); }));
     connect(row.Spin, &QSpinBox::valueChanged, this, ShowingErrors([this, spin = row.Spin] { seCAChange(spin); }));
@@ -390,8 +391,8 @@ void TfrmMain::FillEquipmentList()
     for (int i = 0; i < EquipmentTypes.Items.size(); ++i) {
         const TEquipmentType& accessory = EquipmentTypes.Items[i];
         const int nr = accessory.Nr;
-        auto* box = RowControl(scrInstalledEquipment, new QCheckBox(accessory.Name),
-                               Format(QStringLiteral("chkEquipment_%d"), {i}), nr, 4, top + 4);
+        auto* box = RowControl<QCheckBox>(scrInstalledEquipment, Format(QStringLiteral("chkEquipment_%d"), {i}), nr, 4,
+                                         top + 4, accessory.Name);
         box->resize(205, box->sizeHint().height());
         // The box stretches with the scroll box; the amount and the
         // information move with its right edge.
@@ -400,8 +401,8 @@ void TfrmMain::FillEquipmentList()
         connect(box, &QCheckBox::toggled, this, ShowingErrors([this, box] { chkEquipmentClick(box); }));
         box->show();
         if (accessory.MaxAmt > 1) {
-            auto* spin = RowControl(scrInstalledEquipment, new QSpinBox,
-                                    Format(QStringLiteral("spinEquipment_%d"), {i}), nr, 174, top);
+            auto* spin = RowControl<QSpinBox>(scrInstalledEquipment,
+                                              Format(QStringLiteral("spinEquipment_%d"), {i}), nr, 174, top);
             spin->resize(37, 22);
             SetAnchors(spin, Qt::TopEdge | Qt::RightEdge, rows);
             spin->setRange(1, accessory.MaxAmt);
@@ -411,8 +412,8 @@ void TfrmMain::FillEquipmentList()
             spin->show();
         }
         if (accessory.AddInfoOk) {
-            auto* edit = RowControl(scrInstalledEquipment, new QLineEdit,
-                                    Format(QStringLiteral("edEquipment_%d"), {i}), nr, 215, top);
+            auto* edit = RowControl<QLineEdit>(scrInstalledEquipment,
+                                               Format(QStringLiteral("edEquipment_%d"), {i}), nr, 215, top);
             edit->resize(rows.width() - 233, 22);
             SetAnchors(edit, Qt::TopEdge | Qt::RightEdge, rows);
             edit->setCursor(Qt::IBeamCursor);

@@ -396,7 +396,7 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
     SetControlHint(label, Format(QStringLiteral("%s: Shots: %s, ToHit: %d, Damage: %s, DP: %d"),
                                  {Weapon.Name, IntToStrOrDash(Weapon.Shots), Weapon.ToHit,
                                   DiceToStr(Weapon.DamageKind, Weapon.DamageDice, Weapon.DamageMod), Weapon.DP}));
-    label->adjustSize();
+    FitPlainLabel(label);
     place(label, "lblWeapon", 0, 4);
     ConnectLabelClick(label, [this, label] { lblNewWeaponNameClick(label); });
 

@@ -208,7 +208,7 @@ public:
     int CARowTop = 0;
     // The component-armor rows as they stand, in order.
     std::vector<TCARow> CARows;
-    TCALabelSizes CALabelSizes;
+    TCATextSizes CATextSizes;
 
     // File commands and recent files (MainFileCommands.cpp).
     void FileNew() override;

@@ -424,7 +424,7 @@ QString OfficialDescriptionFigures(TVehicle& Vehicle, bool WithHeader)
     const int acceleration = V.GetAcceleration();
     const int topSpeed = V.GetTopSpeed();
     const int hc = V.GetHC();
-    const double weight = V.GetWeight(ScratchList);
+    const double weight = V.GetTotalWeight();
     const double cost = V.GetCost(ScratchList);
     text += Format(S(", Accel. %d, Top Speed %d, HC %d, %.0n lbs, $ %.0n"), {acceleration, topSpeed, hc, weight, cost});
 

@@ -85,7 +85,7 @@ void TVehicle::Clear()
     Author = Username;
     // The stored figures must be valid for the new design.
     GetCost(ScratchList);
-    GetWeight(ScratchList);
+    GetTotalWeight();
     GetSpace(ScratchList);
     GetCargoSpace();
     GetHC();

@@ -109,8 +109,10 @@ public:
 
     // Weight report (VehicleWeight.cpp). GetWeight leaves Weight and
     // MaxWeight, which the handling class, acceleration and every other
-    // reader of them rely on.
+    // reader of them rely on; GetTotalWeight leaves them as well, without
+    // the report, whose lines of every weapon cost more than the sum.
     int GetWeight(QStringList& List);
+    int GetTotalWeight();
     int GetEngineWeight(QStringList& List) const;
     int GetTireWeight(const TTireType& Tire, QStringList& List, bool Front) const;
     // Pounds of armor, or with PointsOnly its points; -1 stands for the
@@ -132,7 +134,7 @@ public:
     bool IsBodyWeapon(int i) const;
 
     // Movement figures (VehiclePerformance.cpp). The speeds and the range
-    // run a full weight report into ScratchList; GetRange leaves the gas
+    // weigh the design afresh (GetTotalWeight); GetRange leaves the gas
     // engine's CurrentMPG.
     int GetCargoSpace();
     int GetHC();
@@ -206,6 +208,8 @@ public:
 
 private:
     const TEquipmentType* FindEquipment(int Nr) const;
+    // The weight, with its report when one is asked for.
+    int Weigh(QStringList* Report);
 };
 
 // A copy of a weapon table that shares nothing with its source.

@@ -41,7 +41,7 @@ int TVehicle::GetHC()
 int TVehicle::GetTopSpeed()
 {
     const int power = EffectivePower();
-    const int weight = GetWeight(ScratchList);
+    const int weight = GetTotalWeight();
     const int total = CheckedAdd(weight, power);
     // A design of no weight and no power does not move.
     if (total == 0)

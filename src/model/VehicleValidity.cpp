@@ -122,7 +122,7 @@ void TVehicle::CheckValid(QString& Reason)
         }
     }
     // The limit is read only after the weight report has stored it afresh.
-    const int weight = GetWeight(ScratchList);
+    const int weight = GetTotalWeight();
     if (weight > MaxWeight) {
         Reason = QStringLiteral("Max Weight exceeded");
         return;

@@ -37,6 +37,20 @@ int PodArmorPointWeight(const TVehicle& vehicle)
 
 int TVehicle::GetWeight(QStringList& List)
 {
+    return Weigh(&List);
+}
+
+int TVehicle::GetTotalWeight()
+{
+    return Weigh(nullptr);
+}
+
+int TVehicle::Weigh(QStringList* Report)
+{
+    // Without a report the few lines of the sections go to a list of their
+    // own; a line for each weapon is made only for a report.
+    QStringList sections;
+    QStringList& List = Report ? *Report : sections;
     // Clearing keeps the list's capacity for the refill.
     List.clear();
     List.append(QStringLiteral("* Basic Vehicle Weight *"));
@@ -130,6 +144,8 @@ int TVehicle::GetWeight(QStringList& List)
             Add(w, Round(static_cast<Extended>(wp.Space) * 2 * wp.CA));
         const int ammo = Round(shots * static_cast<Extended>(wps));
         Add(weapons, CheckedAdd(w, ammo));
+        if (!Report)
+            continue;
         // Whether the load is shown depends on the weapon's own shots, so a
         // weapon whose single load weighs nothing shows none with extra shots.
         if (Round(wp.Shots * static_cast<Extended>(wps)) == 0)

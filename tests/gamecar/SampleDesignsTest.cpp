@@ -120,6 +120,27 @@ TEST_P(SampleDesignsTest, RoundTripKeepsFileAndFigures)
     EXPECT_EQ(built.GetRange(), loaded.GetRange());
 }
 
+// The weight asked for alone is the report's total, and leaves the design's
+// stored weight and limit as the report does, also with every weapon's
+// extra magazine.
+TEST_P(SampleDesignsTest, TheWeightAloneIsTheReportsTotal)
+{
+    TVehicle v;
+    GetParam().Build(v);
+    for (const bool extraAmmo : {false, true}) {
+        for (TWeaponType& weapon : v.Weapons.Items)
+            weapon.ExtraAmmo = weapon.ExtraAmmo || extraAmmo;
+        QStringList report;
+        const int reported = v.GetWeight(report);
+        const int limit = v.MaxWeight;
+        v.Weight = -1;
+        v.MaxWeight = -1;
+        EXPECT_EQ(v.GetTotalWeight(), reported);
+        EXPECT_EQ(v.Weight, reported);
+        EXPECT_EQ(v.MaxWeight, limit);
+    }
+}
+
 TEST_P(SampleDesignsTest, DescriptionsMatchTheTextsKeptBesideTheTest)
 {
     TVehicle v;

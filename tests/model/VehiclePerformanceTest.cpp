@@ -47,26 +47,21 @@ TEST_F(VehiclePerformanceTest, SpeedsFromPowerAndWeight)
     }
 }
 
-TEST_F(VehiclePerformanceTest, EverySpeedCallRunsAFullWeightReport)
+// Each speed and the range weigh the design afresh, refreshing its stored
+// weight and limit; the weight report shown stays as it was.
+TEST_F(VehiclePerformanceTest, EverySpeedCallWeighsTheDesignAfresh)
 {
     TVehicle v;
     WeightList = QStringList{QStringLiteral("kept")};
-    ScratchList.clear();
-    v.Weight = 0;
-    v.MaxWeight = 0;
-    v.GetTopSpeed();
-    EXPECT_EQ(v.Weight, 1770);
-    EXPECT_EQ(v.MaxWeight, 2300);
-    EXPECT_EQ(ScratchList.first(), QStringLiteral("* Basic Vehicle Weight *"));
-    EXPECT_EQ(WeightList, QStringList{QStringLiteral("kept")});
-    for (int (TVehicle::*figure)() : {&TVehicle::GetCruisingSpeed, &TVehicle::GetReverseSpeed,
-                                      &TVehicle::GetRange}) {
+    for (int (TVehicle::*figure)() : {&TVehicle::GetTopSpeed, &TVehicle::GetCruisingSpeed,
+                                      &TVehicle::GetReverseSpeed, &TVehicle::GetRange}) {
         v.Weight = 0;
-        ScratchList.clear();
+        v.MaxWeight = 0;
         (v.*figure)();
         EXPECT_EQ(v.Weight, 1770);
-        EXPECT_FALSE(ScratchList.isEmpty());
+        EXPECT_EQ(v.MaxWeight, 2300);
     }
+    EXPECT_EQ(WeightList, QStringList{QStringLiteral("kept")});
 }
 
 TEST_F(VehiclePerformanceTest, NoEngineDoesNotMove)

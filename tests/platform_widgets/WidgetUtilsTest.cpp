@@ -1,10 +1,14 @@
 #include "platform/widgets/WidgetUtils.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -54,6 +58,61 @@ TEST(FindControlByPrefix, EmptyContainerGivesNone)
 {
     QWidget container;
     EXPECT_EQ(FindControlByPrefix(&container, QString(), 0), nullptr);
+}
+
+// A label sized by FitPlainLabel has the size adjustSize gives its twin, in
+// every font and with every setting that changes how QLabel measures.
+TEST(FitPlainLabel, GivesTheSizeAdjustSizeGives)
+{
+    const QStringList texts = {
+        QStringLiteral(" 0: MG"), QStringLiteral("12: HMG"), QStringLiteral("4999: VFRP"), QStringLiteral("WWWWWWWWWW"),
+        QStringLiteral("iiiiiiiiii"), QString(), QStringLiteral(" "), QStringLiteral("Tab\there"),
+        QStringLiteral("Two\nlines"), QStringLiteral("&Mnemonic"), QStringLiteral("<b>rich</b> text"),
+        QStringLiteral("Caf\u00e9 \u540d\u524d"), QStringLiteral("\u05e9\u05dc\u05d5\u05dd 42"),
+        QStringLiteral("e\u0301\u0301 x"), QString(300, QLatin1Char('m')),
+    };
+    QFont bold;
+    bold.setBold(true);
+    QFont small;
+    small.setPixelSize(7);
+    QFont fractional;
+    fractional.setPointSizeF(13.5);
+    const std::vector<std::function<void(QLabel&)>> settings = {
+        [](QLabel&) {},
+        [bold](QLabel& l) { l.setFont(bold); },
+        [small](QLabel& l) { l.setFont(small); },
+        [fractional](QLabel& l) { l.setFont(fractional); },
+        [](QLabel& l) { l.setAlignment(Qt::AlignRight | Qt::AlignBottom); },
+        [](QLabel& l) { l.setAlignment(Qt::AlignCenter); },
+        [](QLabel& l) { l.setLayoutDirection(Qt::RightToLeft); },
+        [](QLabel& l) { l.setMargin(3); },
+        [](QLabel& l) { l.setIndent(5); },
+        [](QLabel& l) { l.setFrameStyle(QFrame::Box); },
+        [](QLabel& l) { l.setWordWrap(true); },
+        [](QLabel& l) { l.setTextFormat(Qt::PlainText); },
+        [](QLabel& l) { l.setMinimumSize(40, 30); },
+        [](QLabel& l) { l.setContentsMargins(1, 2, 3, 4); },
+    };
+    QWidget parent;
+    for (size_t setting = 0; setting < settings.size(); ++setting) {
+        for (const QString& text : texts) {
+            auto* fitted = new QLabel(text, &parent);
+            auto* adjusted = new QLabel(text, &parent);
+            settings[setting](*fitted);
+            settings[setting](*adjusted);
+            FitPlainLabel(fitted);
+            adjusted->adjustSize();
+            EXPECT_EQ(fitted->size(), adjusted->size()) << "setting " << setting << ", text " << text.toStdString();
+            delete fitted;
+            delete adjusted;
+        }
+    }
+    // A label of its own, a window, is sized as a window is.
+    QLabel window(QStringLiteral("12: HMG"));
+    QLabel twin(QStringLiteral("12: HMG"));
+    FitPlainLabel(&window);
+    twin.adjustSize();
+    EXPECT_EQ(window.size(), twin.size());
 }
 
 TEST(ScrollMemo, PutsCaretAtTheEndAndScrollsThere)

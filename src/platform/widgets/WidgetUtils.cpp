@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVariant>
 #include <QWidget>
 
@@ -86,6 +88,28 @@ void DeleteWidgets(const QList<QWidget*>& widgets)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     qDeleteAll(widgets);
+}
+
+void FitPlainLabel(QLabel* label)
+{
+    // Polished first, as adjustSize does: the style may set the font.
+    label->ensurePolished();
+    const QString text = label->text();
+    const bool plain = label->textFormat() == Qt::PlainText ||
+        (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+    const bool bare = label->frameWidth() == 0 && label->margin() == 0 && label->indent() <= 0 &&
+        label->contentsMargins().isNull() && !label->buddy() && !label->wordWrap() &&
+        label->pixmap().isNull() && !label->movie() && label->picture().isNull();
+    if (!plain || !bare || text.isEmpty() || label->isWindow() || label->layoutDirection() != Qt::LeftToRight) {
+        label->adjustSize();
+        return;
+    }
+    // Centring takes no part in the size; QLabel leaves it out to measure,
+    // and shows tabs as blanks up to the next stop.
+    const int flags = (label->alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+    constexpr int Room = 2000;
+    label->resize(label->fontMetrics().boundingRect(0, 0, Room, Room, flags, text).size().expandedTo(
+        label->minimumSize()));
 }
 
 void ScrollMemoToEnd(QPlainTextEdit* memo)

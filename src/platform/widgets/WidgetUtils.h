@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class QLabel;
 class QPlainTextEdit;
 class QWidget;
 
@@ -30,6 +31,12 @@ QWidget* FindControlByPrefix(const QList<QWidget*>& controls, const QString& pre
 // in one step would cost the square of their count; the requests are
 // delivered first, in one pass over the queue.
 void DeleteWidgets(const QList<QWidget*>& widgets);
+
+// Sizes a label to its text as adjustSize does. QLabel measures its text
+// three times for that (for its hint and twice for its least size); a plain
+// one-line label without frame, margin or indent is measured once. Any other
+// label is left to adjustSize.
+void FitPlainLabel(QLabel* label);
 
 // Scrolls the caret into view, then puts it after the text's last character,
 // which brings the end of the memo into view.
