@@ -47,12 +47,10 @@ const QString EquipmentEditPrefix = QStringLiteral("edEquipment");
 
 // A control of a row: a child of the scroll box's content, which scrolls as
 // a whole, so the row's top is its place in the content.
-// Built straight into the content: a control made without a parent is a
-// window first, and moving it into the content costs several times its build.
-template <typename T, typename... TArgs>
-T* RowControl(QScrollArea* box, const QString& name, int tag, int left, int top, TArgs&&... args)
+template <typename T>
+T* RowControl(QScrollArea* box, T* control, const QString& name, int tag, int left, int top)
 {
-    auto* control = new T(std::forward<TArgs>(args)..., box->widget());
+    control->setParent(box->widget());
     control->setObjectName(name);
     SetTag(control, tag);
     control->move(left, top);
@@ -313,15 +311,15 @@ void TfrmMain::AddWeaponToCAList(const TWeaponType& Weapon, int Index)
 
 void TfrmMain::AddCARow(TCARow row)
 {
-    row.Label = RowControl<QLabel>(scrCA, QString(), row.Tag, 0, 0);
+    row.Label = RowControl(scrCA, new QLabel, QString(), row.Tag, 0, 0);
     if (row.Weapon)
         // A click on the label shows the weapon in the selection box.
         ConnectLabelClick(row.Label, [this, label = row.Label] { lblNewWeaponNameClick(label); });
     else
         row.Label->unsetCursor();
-    row.Box = RowControl<QCheckBox>(scrCA, QString(), row.Tag, 0, 0, QStringLiteral("FP"));
+    row.Box = RowControl(scrCA, new QCheckBox(QStringLiteral("FP")), QString(), row.Tag, 0, 0);
     row.Box->resize(205, CATextSizes.Hint(row.Box, row.Box->text()).height());
-    row.Spin = RowControl<QSpinBox>(scrCA, QString(), row.Tag, 0, 0);
+    row.Spin = RowControl(scrCA, new QSpinBox, QString(), row.Tag, 0, 0);
     row.Spin->resize(41, CASpinHeight);
     NameCARow(row);
     PlaceCARow(row, CARowTop);
@@ -391,8 +389,8 @@ void TfrmMain::FillEquipmentList()
     for (int i = 0; i < EquipmentTypes.Items.size(); ++i) {
         const TEquipmentType& accessory = EquipmentTypes.Items[i];
         const int nr = accessory.Nr;
-        auto* box = RowControl<QCheckBox>(scrInstalledEquipment, Format(QStringLiteral("chkEquipment_%d"), {i}), nr, 4,
-                                         top + 4, accessory.Name);
+        auto* box = RowControl(scrInstalledEquipment, new QCheckBox(accessory.Name),
+                               Format(QStringLiteral("chkEquipment_%d"), {i}), nr, 4, top + 4);
         box->resize(205, box->sizeHint().height());
         // The box stretches with the scroll box; the amount and the
         // information move with its right edge.
@@ -401,8 +399,8 @@ void TfrmMain::FillEquipmentList()
         connect(box, &QCheckBox::toggled, this, ShowingErrors([this, box] { chkEquipmentClick(box); }));
         box->show();
         if (accessory.MaxAmt > 1) {
-            auto* spin = RowControl<QSpinBox>(scrInstalledEquipment,
-                                              Format(QStringLiteral("spinEquipment_%d"), {i}), nr, 174, top);
+            auto* spin = RowControl(scrInstalledEquipment, new QSpinBox,
+                                    Format(QStringLiteral("spinEquipment_%d"), {i}), nr, 174, top);
             spin->resize(37, 22);
             SetAnchors(spin, Qt::TopEdge | Qt::RightEdge, rows);
             spin->setRange(1, accessory.MaxAmt);
@@ -412,8 +410,8 @@ void TfrmMain::FillEquipmentList()
             spin->show();
         }
         if (accessory.AddInfoOk) {
-            auto* edit = RowControl<QLineEdit>(scrInstalledEquipment,
-                                               Format(QStringLiteral("edEquipment_%d"), {i}), nr, 215, top);
+            auto* edit = RowControl(scrInstalledEquipment, new QLineEdit,
+                                    Format(QStringLiteral("edEquipment_%d"), {i}), nr, 215, top);
             edit->resize(rows.width() - 233, 22);
             SetAnchors(edit, Qt::TopEdge | Qt::RightEdge, rows);
             edit->setCursor(Qt::IBeamCursor);
