@@ -4,12 +4,17 @@
 #include "platform/widgets/WidgetUtils.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QSet>
 #include <QScrollBar>
 #include <algorithm>
 
 namespace {
+
+// What one slice of destroying released rows may take: well within a frame.
+constexpr qint64 ReleaseSliceNs = 4'000'000;
+const char* const ReleasedRowsProperty = "releasedRows";
 
 void SetWidth(QWidget* control, int width)
 {
@@ -25,6 +30,13 @@ TRowScrollBox::TRowScrollBox(QWidget* parent) : QScrollArea(parent)
 {
     setWidgetResizable(false);
     setWidget(new QWidget);
+    FReleaseTimer.setSingleShot(true);
+    connect(&FReleaseTimer, &QTimer::timeout, this, &TRowScrollBox::DestroyReleasedSlice);
+}
+
+TRowScrollBox::~TRowScrollBox()
+{
+    qDeleteAll(FReleased);
 }
 
 void TRowScrollBox::FitToRows()
@@ -98,13 +110,42 @@ void TRowScrollBox::ReleaseRows(const QList<QWidget*>& kept)
         control->setParent(content);
         control->setVisible(shown);
     }
-    // Taken out of their parent one by one, thousands of controls would each
-    // shift the rest of its list; released with it, they go at once.
-    DeleteWidgets({rows});
+    // The content keeps the font and colours it showed with: a content of
+    // no window would take the application's, and every list in it would
+    // build its drop-down to follow the change.
+    rows->setFont(rows->font());
+    rows->setPalette(rows->palette());
+    rows->setProperty(ReleasedRowsProperty, true);
+    takeWidget();
+    FReleased.append(rows);
+    FReleaseTimer.start(0);
     setWidget(content);
     horizontalScrollBar()->setValue(scrolled.x());
     verticalScrollBar()->setValue(scrolled.y());
     RowsChanged();
+}
+
+bool TRowScrollBox::IsReleasedRows(const QWidget* widget)
+{
+    return widget->property(ReleasedRowsProperty).toBool();
+}
+
+void TRowScrollBox::DestroyReleasedSlice()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (!FReleased.isEmpty() && slice.nsecsElapsed() < ReleaseSliceNs) {
+        QWidget* rows = FReleased.first();
+        if (rows->children().isEmpty()) {
+            delete FReleased.takeFirst();
+            continue;
+        }
+        // The first child leaves its parent's list without shifting the
+        // rest; any other would move every child after it.
+        delete rows->children().first();
+    }
+    if (!FReleased.isEmpty())
+        FReleaseTimer.start(0);
 }
 
 void TRowScrollBox::resizeEvent(QResizeEvent* event)

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
 
 // A scroll box of run-time rows whose content is exactly as large as its
 // rows: as wide as the box when they fit it and as high as the last row
@@ -21,6 +22,7 @@ public:
     static constexpr int RowsWidth = 493;
 
     explicit TRowScrollBox(QWidget* parent = nullptr);
+    ~TRowScrollBox() override;
 
     // Sizes the content to the rows as they stand, at once, and shows it.
     void FitToRows();
@@ -34,7 +36,14 @@ public:
     void RowsChanged();
     // Releases every row at once with the content that holds them; the kept
     // controls (the box's own, which are no row) move to the new content.
+    // The old content leaves the box and every window at once, and is
+    // destroyed a few controls at a time while the program waits: destroying
+    // tens of thousands of controls at once would keep the next design from
+    // showing for the better part of a second.
     void ReleaseRows(const QList<QWidget*>& kept = {});
+    // Whether the widget is a content of released rows waiting to be
+    // destroyed: a window of no one, never shown.
+    static bool IsReleasedRows(const QWidget* widget);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -49,7 +58,13 @@ private:
     };
 
     int WidthBuilt(const QWidget* control) const;
+    // Destroys released rows for a slice of time, and comes back for the
+    // rest when the program next waits.
+    void DestroyReleasedSlice();
 
     bool FFitPending = false;
     QHash<const QWidget*, TBuiltWidth> FBuiltWidths;
+    // Released contents, oldest first.
+    QList<QWidget*> FReleased;
+    QTimer FReleaseTimer;
 };

@@ -8,6 +8,7 @@
 #include "designer/DesignOptions.h"
 #include "designer/ImportForm.h"
 #include "designer/OneLineMemo.h"
+#include "designer/RowScrollBox.h"
 #include "designer/TitleForm.h"
 #include "model/Vehicle.h"
 #include "platform/widgets/LongLineEdit.h"
@@ -58,6 +59,9 @@ QList<QWidget*> EveryControl(TKeep keep)
 {
     QList<QWidget*> found;
     for (QWidget* window : QApplication::topLevelWidgets()) {
+        // Rows released by an open are no window: they wait to be destroyed.
+        if (TRowScrollBox::IsReleasedRows(window))
+            continue;
         if (keep(window))
             found << window;
         for (QWidget* control : window->findChildren<QWidget*>()) {

@@ -8,10 +8,14 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -196,3 +200,60 @@ TEST(RowScrollBoxWheelTest, EveryListPutInTheBoxTakesTheWheelOnlyWithTheFocus)
 }
 
 } // namespace
+
+// Released rows leave the box at once with the font they showed with (a
+// list told of a new font builds its drop-down), out of every window; they
+// are destroyed a slice at a time while the program waits, or with the box.
+TEST(RowScrollBoxReleaseTest, ReleasedRowsLeaveAtOnceAndAreDestroyedWhileTheProgramWaitsOrWithTheBox)
+{
+    QWidget window;
+    QFont font = window.font();
+    font.setPointSize(font.pointSize() + 3);
+    window.setFont(font);
+    auto* box = new TRowScrollBox(&window);
+    auto* kept = new QLabel(QStringLiteral("kept"), box->widget());
+    const auto fill = [box] {
+        QList<QPointer<QWidget>> rows;
+        for (int i = 0; i < 2000; ++i) {
+            auto* list = new QComboBox(box->widget());
+            list->addItems({QStringLiteral("front"), QStringLiteral("back")});
+            list->move(0, 20 * i);
+            list->show();
+            rows << list;
+        }
+        return rows;
+    };
+    QList<QPointer<QWidget>> rows = fill();
+    window.show();
+    box->FitToRows();
+    QApplication::processEvents();
+    QWidget* released = box->widget();
+
+    box->ReleaseRows({kept});
+    EXPECT_NE(box->widget(), released);
+    EXPECT_EQ(kept->parentWidget(), box->widget());
+    EXPECT_FALSE(TRowScrollBox::IsReleasedRows(box->widget()));
+    EXPECT_TRUE(TRowScrollBox::IsReleasedRows(released));
+    EXPECT_EQ(released->parentWidget(), nullptr);
+    EXPECT_FALSE(released->isVisible());
+    for (const QPointer<QWidget>& row : rows) {
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->font(), font);
+        EXPECT_FALSE(window.isAncestorOf(row));
+    }
+    int waits = 0;
+    while (std::any_of(rows.begin(), rows.end(), [](const auto& row) { return !row.isNull(); }) && waits < 10000) {
+        QApplication::processEvents();
+        ++waits;
+    }
+    for (const QPointer<QWidget>& row : rows)
+        EXPECT_FALSE(row);
+    // Destroyed a slice at a time: two thousand lists take longer than one.
+    EXPECT_GT(waits, 1);
+
+    rows = fill();
+    box->ReleaseRows({kept});
+    delete box;
+    for (const QPointer<QWidget>& row : rows)
+        EXPECT_FALSE(row);
+}

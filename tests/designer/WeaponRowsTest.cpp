@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 class WeaponRowsTest : public DesignerWindowTest
@@ -801,6 +803,41 @@ TEST_F(WeaponRowsTest, RebuiltRowsShowAndTheirBoxesKeepTheirOwnControlsAndScroll
     EXPECT_EQ(bar->value(), 100);
     ASSERT_NE(FindControlByPrefix(W->scrCA->widget(), QStringLiteral("seWeaponCA"), 0), nullptr);
     EXPECT_TRUE(FindControlByPrefix(W->scrCA->widget(), QStringLiteral("seWeaponCA"), 0)->isVisible());
+}
+
+// The rows of the design before leave the window with the open that replaces
+// them, and are all destroyed while the program waits.
+TEST_F(WeaponRowsTest, AnOpenTakesTheRowsOfTheDesignBeforeOutOfTheWindowAndTheyAreDestroyed)
+{
+    StartWith();
+    W->show();
+    for (int i = 0; i < 30; ++i)
+        AddWeapon(QStringLiteral("Machine Gun (MG)"));
+    QApplication::processEvents();
+    const QList<QPointer<QWidget>> before = {
+        Row("lblWeapon", 29), Row("cbWeaponPosition", 29), Row("cbWeaponSWC", 29),
+        FindControlByPrefix(W->scrCA->widget(), QStringLiteral("seWeaponCA"), 29),
+        FindControlByPrefix(W->scrCA->widget(), QStringLiteral("lblWeaponCA"), 29)};
+    for (const QPointer<QWidget>& control : before)
+        ASSERT_TRUE(control);
+
+    W->FileLoad(Path(QStringLiteral("Designs/Gadfly.vx")), false);
+    const QList<QWidget*> shown = W->findChildren<QWidget*>();
+    for (const QPointer<QWidget>& control : before) {
+        if (control) {
+            EXPECT_FALSE(W->isAncestorOf(control));
+            EXPECT_FALSE(shown.contains(control.data()));
+            EXPECT_FALSE(control->isVisible());
+        }
+    }
+    EXPECT_EQ(Row<QLabel>("lblWeapon", 0)->text(), QStringLiteral(" 0: SD"));
+    EXPECT_EQ(Row("lblWeapon", 29), nullptr);
+    for (int i = 0; i < 1000 && std::any_of(before.begin(), before.end(), [](const auto& c) { return !c.isNull(); });
+         ++i)
+        QApplication::processEvents();
+    for (const QPointer<QWidget>& control : before)
+        EXPECT_FALSE(control);
+    EXPECT_TRUE(Errors.Texts().isEmpty()) << Errors.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(WeaponRowsTest, AComponentArmorSpinKeepsItsWidthWhateverItsMaximumAndItsRow)
