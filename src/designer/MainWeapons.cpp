@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -121,21 +122,32 @@ int ListWidth(const QFont& font, const QStringList& entries, int least)
 
 TRowListWidths RowListWidths(const QFont& font)
 {
-    // Kept by the font's key: a font outlives no application.
-    static QString measured;
-    static TRowListWidths widths;
-    if (widths.Location == 0 || font.key() != measured) {
-        QStringList places;
-        for (int location = locFront; location <= locRocketPlatform; ++location)
-            places << LocationToStr(static_cast<TLocation>(location));
-        QComboBox givingWay;
-        givingWay.setFont(font);
-        givingWay.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        widths = {ListWidth(font, places, LocationListWidth), ListWidth(font, ComputerEntries, ComputerListWidth),
-                  givingWay.sizeHint(), givingWay.minimumSizeHint()};
-        measured = font.key();
+    // Asked by every row and every fit of a box of rows: kept with the font
+    // they were measured for, which goes with the application.
+    struct TMeasured {
+        QFont Font;
+        TRowListWidths Widths;
+    };
+    static TMeasured* measured = nullptr;
+    if (measured && measured->Font == font)
+        return measured->Widths;
+    if (!measured) {
+        measured = new TMeasured;
+        qAddPostRoutine([] {
+            delete measured;
+            measured = nullptr;
+        });
     }
-    return widths;
+    QStringList places;
+    for (int location = locFront; location <= locRocketPlatform; ++location)
+        places << LocationToStr(static_cast<TLocation>(location));
+    QComboBox givingWay;
+    givingWay.setFont(font);
+    givingWay.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    measured->Font = font;
+    measured->Widths = {ListWidth(font, places, LocationListWidth), ListWidth(font, ComputerEntries, ComputerListWidth),
+                        givingWay.sizeHint(), givingWay.minimumSizeHint()};
+    return measured->Widths;
 }
 
 // A row's ammo list. Its drop-down still shows the entries whole. The size
@@ -310,25 +322,24 @@ void TfrmMain::cbWeaponChange(QObject* Sender)
 QString TfrmMain::AvailableLocations(const TWeaponType& Weapon) const
 {
     const TVehicle& V = Vehicle();
-    const QString mounts = Weapon.MountPoints.toUpper();
     const bool oneShotRocket = Weapon.Class == wcRockets && Weapon.Shots == 1;
     // Rocket pods carry one-shot rockets only, other pods everything else.
     const bool podTakesIt = V.EWPR ? oneShotRocket : !oneShotRocket;
     const bool sidePods = V.EWP % 2 == 1;
     const bool topPod = V.EWP > 0 && V.EWP % 2 == 0;
     QString list;
-    const auto offer = [&list, &mounts](const char* location, bool allowed) {
-        const QString name = QLatin1String(location);
-        if (allowed && mounts.contains(QLatin1Char(';') + name.toUpper() + QLatin1Char(';')))
-            list += name + LineBreak;
+    // The mount points name each place between semicolons, in any case.
+    const auto offer = [&list, &Weapon](const char* location, const char* mount, bool allowed) {
+        if (allowed && Weapon.MountPoints.contains(QLatin1String(mount), Qt::CaseInsensitive))
+            list += QLatin1String(location) + LineBreak;
     };
-    offer("front", true);
-    offer("back", true);
-    offer("left", !sidePods || podTakesIt);
-    offer("right", !sidePods || podTakesIt);
-    offer("EWP", topPod && podTakesIt && Weapon.Class != wcDischargers);
-    offer("turret", V.Turret >= tkOneSpace && V.Body.Nr >= 1 && Weapon.Class != wcDischargers);
-    offer("rocket platform", V.RocketPlatform > 0 && Weapon.Class == wcRockets);
+    offer("front", ";FRONT;", true);
+    offer("back", ";BACK;", true);
+    offer("left", ";LEFT;", !sidePods || podTakesIt);
+    offer("right", ";RIGHT;", !sidePods || podTakesIt);
+    offer("EWP", ";EWP;", topPod && podTakesIt && Weapon.Class != wcDischargers);
+    offer("turret", ";TURRET;", V.Turret >= tkOneSpace && V.Body.Nr >= 1 && Weapon.Class != wcDischargers);
+    offer("rocket platform", ";ROCKET PLATFORM;", V.RocketPlatform > 0 && Weapon.Class == wcRockets);
     return list;
 }
 

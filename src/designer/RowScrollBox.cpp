@@ -12,6 +12,11 @@
 
 namespace {
 
+// A content of this many controls or more is destroyed while the program
+// waits. Taking a content out of the window walks every control of the
+// window, which costs less than destroying a control several times over:
+// a content of fewer controls is destroyed at once.
+constexpr qsizetype ReleaseLaterFrom = 1000;
 // What one slice of destroying released rows may take: well within a frame.
 constexpr qint64 ReleaseSliceNs = 4'000'000;
 const char* const ReleasedRowsProperty = "releasedRows";
@@ -110,15 +115,21 @@ void TRowScrollBox::ReleaseRows(const QList<QWidget*>& kept)
         control->setParent(content);
         control->setVisible(shown);
     }
-    // The content keeps the font and colours it showed with: a content of
-    // no window would take the application's, and every list in it would
-    // build its drop-down to follow the change.
-    rows->setFont(rows->font());
-    rows->setPalette(rows->palette());
-    rows->setProperty(ReleasedRowsProperty, true);
-    takeWidget();
-    FReleased.append(rows);
-    FReleaseTimer.start(0);
+    if (rows->children().size() < ReleaseLaterFrom) {
+        // Taken out of their parent one by one, thousands of controls would
+        // each shift the rest of its list; released with it, they go at once.
+        DeleteWidgets({rows});
+    } else {
+        // The content keeps the font and colours it showed with: a content
+        // of no window would take the application's, and every list in it
+        // would build its drop-down to follow the change.
+        rows->setFont(rows->font());
+        rows->setPalette(rows->palette());
+        rows->setProperty(ReleasedRowsProperty, true);
+        takeWidget();
+        FReleased.append(rows);
+        FReleaseTimer.start(0);
+    }
     setWidget(content);
     horizontalScrollBar()->setValue(scrolled.x());
     verticalScrollBar()->setValue(scrolled.y());

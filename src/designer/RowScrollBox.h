@@ -36,7 +36,7 @@ public:
     void RowsChanged();
     // Releases every row at once with the content that holds them; the kept
     // controls (the box's own, which are no row) move to the new content.
-    // The old content leaves the box and every window at once, and is
+    // A content of many rows leaves the box and every window at once, and is
     // destroyed a few controls at a time while the program waits: destroying
     // tens of thousands of controls at once would keep the next design from
     // showing for the better part of a second.

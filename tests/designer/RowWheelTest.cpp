@@ -201,10 +201,11 @@ TEST(RowScrollBoxWheelTest, EveryListPutInTheBoxTakesTheWheelOnlyWithTheFocus)
 
 } // namespace
 
-// Released rows leave the box at once with the font they showed with (a
+// Many released rows leave the box at once with the font they showed with (a
 // list told of a new font builds its drop-down), out of every window; they
 // are destroyed a slice at a time while the program waits, or with the box.
-TEST(RowScrollBoxReleaseTest, ReleasedRowsLeaveAtOnceAndAreDestroyedWhileTheProgramWaitsOrWithTheBox)
+// A few rows are destroyed at once.
+TEST(RowScrollBoxReleaseTest, ManyReleasedRowsLeaveAtOnceAndAreDestroyedWhileTheProgramWaitsOrWithTheBox)
 {
     QWidget window;
     QFont font = window.font();
@@ -212,9 +213,9 @@ TEST(RowScrollBoxReleaseTest, ReleasedRowsLeaveAtOnceAndAreDestroyedWhileTheProg
     window.setFont(font);
     auto* box = new TRowScrollBox(&window);
     auto* kept = new QLabel(QStringLiteral("kept"), box->widget());
-    const auto fill = [box] {
+    const auto fill = [box](int count) {
         QList<QPointer<QWidget>> rows;
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < count; ++i) {
             auto* list = new QComboBox(box->widget());
             list->addItems({QStringLiteral("front"), QStringLiteral("back")});
             list->move(0, 20 * i);
@@ -223,7 +224,7 @@ TEST(RowScrollBoxReleaseTest, ReleasedRowsLeaveAtOnceAndAreDestroyedWhileTheProg
         }
         return rows;
     };
-    QList<QPointer<QWidget>> rows = fill();
+    QList<QPointer<QWidget>> rows = fill(2000);
     window.show();
     box->FitToRows();
     QApplication::processEvents();
@@ -251,8 +252,14 @@ TEST(RowScrollBoxReleaseTest, ReleasedRowsLeaveAtOnceAndAreDestroyedWhileTheProg
     // Destroyed a slice at a time: two thousand lists take longer than one.
     EXPECT_GT(waits, 1);
 
-    rows = fill();
+    rows = fill(10);
     box->ReleaseRows({kept});
+    for (const QPointer<QWidget>& row : rows)
+        EXPECT_FALSE(row);
+
+    rows = fill(2000);
+    box->ReleaseRows({kept});
+    ASSERT_TRUE(rows.first());
     delete box;
     for (const QPointer<QWidget>& row : rows)
         EXPECT_FALSE(row);

@@ -811,13 +811,23 @@ TEST_F(WeaponRowsTest, AnOpenTakesTheRowsOfTheDesignBeforeOutOfTheWindowAndTheyA
 {
     StartWith();
     W->show();
-    for (int i = 0; i < 30; ++i)
-        AddWeapon(QStringLiteral("Machine Gun (MG)"));
+    // Enough weapons that their rows wait to be destroyed, while their
+    // component-armor rows go at once.
+    TVehicle design = W->Vehicle();
+    TWeaponType gun;
+    ASSERT_TRUE(FindWeaponType(QStringLiteral("MG"), gun));
+    gun.Location = locFront;
+    for (int i = 0; i < 250; ++i) {
+        int index = 0;
+        design.AddWeapon(gun, index);
+    }
+    ASSERT_TRUE(design.Save(Path(QStringLiteral("Many.vx"))));
+    W->FileLoad(Path(QStringLiteral("Many.vx")), false);
     QApplication::processEvents();
     const QList<QPointer<QWidget>> before = {
-        Row("lblWeapon", 29), Row("cbWeaponPosition", 29), Row("cbWeaponSWC", 29),
-        FindControlByPrefix(W->scrCA->widget(), QStringLiteral("seWeaponCA"), 29),
-        FindControlByPrefix(W->scrCA->widget(), QStringLiteral("lblWeaponCA"), 29)};
+        Row("lblWeapon", 249), Row("cbWeaponPosition", 249), Row("cbWeaponSWC", 249),
+        FindControlByPrefix(W->scrCA->widget(), QStringLiteral("seWeaponCA"), 249),
+        FindControlByPrefix(W->scrCA->widget(), QStringLiteral("lblWeaponCA"), 249)};
     for (const QPointer<QWidget>& control : before)
         ASSERT_TRUE(control);
 
@@ -831,7 +841,7 @@ TEST_F(WeaponRowsTest, AnOpenTakesTheRowsOfTheDesignBeforeOutOfTheWindowAndTheyA
         }
     }
     EXPECT_EQ(Row<QLabel>("lblWeapon", 0)->text(), QStringLiteral(" 0: SD"));
-    EXPECT_EQ(Row("lblWeapon", 29), nullptr);
+    EXPECT_EQ(Row("lblWeapon", 249), nullptr);
     for (int i = 0; i < 1000 && std::any_of(before.begin(), before.end(), [](const auto& c) { return !c.isNull(); });
          ++i)
         QApplication::processEvents();
