@@ -377,7 +377,7 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
     // itself moves by its scroll position.
     const int top = WeaponRowTop;
     const auto place = [&](QWidget* control, const char* prefix, int left, int offset) {
-        control->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(Suffix));
+        control->setObjectName(QLatin1String(prefix) + QLatin1Char('_') + QString::number(Suffix));
         SetTag(control, row);
         control->setCursor(Qt::PointingHandCursor);
         control->move(left, top + offset);
