@@ -34,7 +34,7 @@ void SetWidth(QWidget* control, int width)
 TRowScrollBox::TRowScrollBox(QWidget* parent) : QScrollArea(parent)
 {
     setWidgetResizable(false);
-    setWidget(new QWidget);
+    setWidget(NewContent());
     FReleaseTimer.setSingleShot(true);
     connect(&FReleaseTimer, &QTimer::timeout, this, &TRowScrollBox::DestroyReleasedSlice);
 }
@@ -105,7 +105,7 @@ void TRowScrollBox::RowsChanged()
 void TRowScrollBox::ReleaseRows(const QList<QWidget*>& kept)
 {
     QWidget* rows = widget();
-    auto* content = new QWidget;
+    QWidget* content = NewContent();
     // As large as the old one until the box is fitted, so that the box keeps
     // its scroll position, which a new content resets.
     content->resize(rows->size());
@@ -120,11 +120,6 @@ void TRowScrollBox::ReleaseRows(const QList<QWidget*>& kept)
         // each shift the rest of its list; released with it, they go at once.
         DeleteWidgets({rows});
     } else {
-        // The content keeps the font and colours it showed with: a content
-        // of no window would take the application's, and every list in it
-        // would build its drop-down to follow the change.
-        rows->setFont(rows->font());
-        rows->setPalette(rows->palette());
         rows->setProperty(ReleasedRowsProperty, true);
         takeWidget();
         FReleased.append(rows);
@@ -134,6 +129,24 @@ void TRowScrollBox::ReleaseRows(const QList<QWidget*>& kept)
     horizontalScrollBar()->setValue(scrolled.x());
     verticalScrollBar()->setValue(scrolled.y());
     RowsChanged();
+}
+
+QWidget* TRowScrollBox::NewContent()
+{
+    // Made in the box, so that the kept controls stay in the window as they
+    // move into it: a control that leaves its window is looked for along
+    // the focus chain of every control of the window.
+    auto* content = new QWidget(viewport());
+    content->setFont(font());
+    return content;
+}
+
+void TRowScrollBox::changeEvent(QEvent* event)
+{
+    QScrollArea::changeEvent(event);
+    // The content has the box's font set, so it follows the box by hand.
+    if (event->type() == QEvent::FontChange)
+        widget()->setFont(font());
 }
 
 bool TRowScrollBox::IsReleasedRows(const QWidget* widget)

@@ -46,6 +46,7 @@ public:
     static bool IsReleasedRows(const QWidget* widget);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -58,6 +59,10 @@ private:
     };
 
     int WidthBuilt(const QWidget* control) const;
+    // A content for rows, in the box, with the box's font set on it: a
+    // content that leaves the window keeps it without telling its controls,
+    // where a list told of a new font builds its drop-down.
+    QWidget* NewContent();
     // Destroys released rows for a slice of time, and comes back for the
     // rest when the program next waits.
     void DestroyReleasedSlice();

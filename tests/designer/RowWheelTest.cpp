@@ -224,7 +224,11 @@ TEST(RowScrollBoxReleaseTest, ManyReleasedRowsLeaveAtOnceAndAreDestroyedWhileThe
         }
         return rows;
     };
+    // The rows follow the window's font as it changes.
+    font.setPointSize(font.pointSize() + 2);
+    window.setFont(font);
     QList<QPointer<QWidget>> rows = fill(2000);
+    ASSERT_EQ(rows.first()->font(), font);
     window.show();
     box->FitToRows();
     QApplication::processEvents();
