@@ -145,8 +145,8 @@ void TRowScrollBox::changeEvent(QEvent* event)
 {
     QScrollArea::changeEvent(event);
     // The content has the box's font set, so it follows the box by hand.
-    if (event->type() == QEvent::FontChange)
-        widget()->setFont(font());
+    if (QWidget* content = widget(); content && event->type() == QEvent::FontChange)
+        content->setFont(font());
 }
 
 bool TRowScrollBox::IsReleasedRows(const QWidget* widget)

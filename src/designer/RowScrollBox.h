@@ -42,7 +42,7 @@ public:
     // showing for the better part of a second.
     void ReleaseRows(const QList<QWidget*>& kept = {});
     // Whether the widget is a content of released rows waiting to be
-    // destroyed: a window of no one, never shown.
+    // destroyed: hidden, and in no window of the program.
     static bool IsReleasedRows(const QWidget* widget);
 
 protected:
