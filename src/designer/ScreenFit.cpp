@@ -53,7 +53,8 @@ void FitOnScreen(QWidget* window)
     const QMargins margins = FrameOf(window);
     // A top-level window's position is its frame's.
     const QRect frame(window->pos(), window->size().grownBy(margins));
-    const QSize largest = Res600 ? QSize(TScreenFit::Width, TScreenFit::Height) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize largest =
+        Res600 ? QSize(TScreenFit::Width, TScreenFit::Height) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const QRect fitted = TScreenFit::FrameInside(frame, window->minimumSize().grownBy(margins), largest,
                                                  AreaOf(window, frame));
     if (fitted.size() != frame.size())
@@ -80,9 +81,13 @@ QRect TScreenFit::FrameInside(const QRect& frame, const QSize& least, const QSiz
 
 bool TScreenFit::eventFilter(QObject* watched, QEvent* event)
 {
-    // A window is fitted before it shows, and once more after its own
-    // handler of the showing, which may have sized it to its content.
-    if ((event->type() == QEvent::Show || event->type() == QEvent::ShowToParent) && watched->isWidgetType()) {
+    // A window is fitted as the program shows it, before it appears and once
+    // more after its own handler of the showing, which may have sized it to
+    // its content; the window system showing it again (restored from the
+    // task bar) leaves it where the player put it.
+    const bool shown =
+        (event->type() == QEvent::Show && !event->spontaneous()) || event->type() == QEvent::ShowToParent;
+    if (shown && watched->isWidgetType()) {
         auto* window = static_cast<QWidget*>(watched);
         if (window->isWindow() && IsPlacedWindow(window))
             FitOnScreen(window);

@@ -47,7 +47,8 @@ struct TCommandForms {
 QRect FrameWithTitleRoom(const QWidget* window)
 {
     const QRect frame = window->frameGeometry();
-    return QRect(frame.topLeft(), QSize(frame.width(), std::max(frame.height(), window->height() + TScreenFit::FrameRoom)));
+    return QRect(frame.topLeft(),
+                 QSize(frame.width(), std::max(frame.height(), window->height() + TScreenFit::FrameRoom)));
 }
 
 // A screen of 600 lines holds the window with a title bar, and every button
