@@ -1,19 +1,12 @@
+#include "CommandForms.h"
 #include "DesignerWindow.h"
 #include "ModalAnswers.h"
 
 #include "common/ControlInput.h"
-#include "designer/AboutForm.h"
-#include "designer/DataUsedForm.h"
-#include "designer/DesignLimits.h"
-#include "designer/DesignOptions.h"
-#include "designer/ImportForm.h"
 #include "designer/OneLineMemo.h"
 #include "designer/RowScrollBox.h"
-#include "designer/TitleForm.h"
 #include "model/Vehicle.h"
 #include "platform/widgets/LongLineEdit.h"
-#include "platform/widgets/MessageDlg.h"
-#include "printing/PrintForm.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -37,17 +30,6 @@
 #include <memory>
 
 namespace {
-
-// The forms the program makes on a command, beside the main window and the
-// forms that start-up makes (the design browser, the import and print forms).
-struct TCommandForms {
-    TfrmAbout About;
-    TfrmDataUsed DataUsed;
-    TfrmTitle Title;
-    TfrmDesign Options;
-    TfrmConfig Limits;
-    TMessageForm Message{QStringLiteral("Are you sure you want to quit?"), mtConfirmation, mbYes | mbNo, -1, -1};
-};
 
 // A control that holds text the player edits: a text box, a spin, a list
 // whose entry is typed.

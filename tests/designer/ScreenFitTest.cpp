@@ -1,16 +1,8 @@
+#include "CommandForms.h"
 #include "DesignerWindow.h"
 
-#include "designer/AboutForm.h"
-#include "designer/DataUsedForm.h"
-#include "designer/DesignBrowser.h"
-#include "designer/DesignLimits.h"
-#include "designer/DesignOptions.h"
-#include "designer/ImportForm.h"
 #include "designer/ScreenFit.h"
-#include "designer/TitleForm.h"
 #include "model/Global.h"
-#include "platform/widgets/MessageDlg.h"
-#include "printing/PrintForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,24 +15,6 @@
 namespace {
 
 using ScreenFitTest = DesignerWindowTest;
-
-// The forms the program makes on a command, beside the main window and the
-// forms that start-up makes (the design browser, the import and print forms).
-struct TCommandForms {
-    explicit TCommandForms(QWidget* mainWindow) : Options(mainWindow), Limits(mainWindow) {}
-
-    QList<QWidget*> Every(QWidget* mainWindow)
-    {
-        return {mainWindow, frmLoad, frmImport, frmPrint, &About, &DataUsed, &Title, &Options, &Limits, &Message};
-    }
-
-    TfrmAbout About;
-    TfrmDataUsed DataUsed;
-    TfrmTitle Title;
-    TfrmDesign Options;
-    TfrmConfig Limits;
-    TMessageForm Message{QStringLiteral("Are you sure you want to quit?"), mtConfirmation, mbYes | mbNo, -1, -1};
-};
 
 // The window's frame with a title bar's room above the window at least,
 // which a window manager adds where the window system does not say.
@@ -79,7 +53,7 @@ TEST_F(ScreenFitTest, EveryFormOpenedInTheCompactLayoutFitsAScreenOf600Lines)
     TfrmMain& window = Start();
     ASSERT_TRUE(Res600);
     TCommandForms forms(&window);
-    for (QWidget* form : forms.Every(&window))
+    for (QWidget* form : forms.EveryWindow(&window))
         ExpectFitsTheCompactScreen(form);
 }
 
@@ -109,7 +83,7 @@ TEST_F(ScreenFitTest, EveryWindowOpensInsideTheAvailableAreaOfItsScreen)
                         "LoadH=1200\r\nImportX=100\r\nImportY=4000\r\nImportW=1500\r\nImportH=1000\r\n");
         TfrmMain& window = Start();
         auto forms = std::make_unique<TCommandForms>(&window);
-        for (QWidget* form : forms->Every(&window)) {
+        for (QWidget* form : forms->EveryWindow(&window)) {
             SCOPED_TRACE(form->objectName().toStdString());
             form->move(form->pos() + QPoint(-2000, 3000));
             form->show();
