@@ -17,7 +17,7 @@ namespace {
 bool IsPlacedWindow(const QWidget* window)
 {
     return (window->windowType() == Qt::Dialog || window->windowType() == Qt::Window)
-        && window->windowState() == Qt::WindowNoState;
+        && !(window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 // The window's frame around its inside. Until the window manager has framed

@@ -7,7 +7,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
 #include <memory>
@@ -108,6 +110,27 @@ TEST_F(ScreenFitTest, EveryWindowOpensInsideTheAvailableAreaOfItsScreen)
         forms.reset();
         Shutdown();
     }
+}
+
+// A window that the window system shows again (restored from the task bar)
+// stays where the player dragged it, partly off the screen; the program
+// showing it anew brings it back inside.
+TEST_F(ScreenFitTest, AWindowShownAgainByTheWindowSystemStaysWhereThePlayerPutIt)
+{
+    Start().show();
+    frmLoad->show();
+    QApplication::processEvents();
+    const QPoint dragged = frmLoad->screen()->availableGeometry().bottomRight() - QPoint(100, 100);
+    frmLoad->move(dragged);
+    QShowEvent restored;
+    QSpontaneKeyEvent::setSpontaneous(&restored);
+    QApplication::instance()->notify(frmLoad, &restored);
+    EXPECT_EQ(frmLoad->pos(), dragged);
+    frmLoad->hide();
+    frmLoad->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(frmLoad->screen()->availableGeometry().contains(frmLoad->frameGeometry()));
+    frmLoad->hide();
 }
 
 // The frame's place for a table of frames and areas: moved just inside,
