@@ -5,6 +5,7 @@
 
 #include "designer/MainWindow.h"
 #include "designer/PageControl.h"
+#include "designer/ScreenFit.h"
 #include "platform/widgets/Anchors.h"
 
 #include <QGroupBox>
@@ -117,19 +118,21 @@ void TfrmMain::SetUpResolution(bool Res600)
         resize(width(), 600);
     }
 
-    const int layoutHeight = height();
+    // The layout's heights of 800 and 600 lines include the window's title
+    // and frame, which the size of a window here leaves out: the window is
+    // that much lower, so that with its frame it fits a screen of the
+    // layout's height.
+    const int layoutHeight = height() - TScreenFit::FrameRoom;
     resize(LaidOutWidth, layoutHeight);
     LayOutNow();
-    // The layout's heights of 800 and 600 lines include the window's title
-    // and frame, which the size of a window here leaves out: the window has
-    // room below the lowest boxes. The boxes take their anchors in a window
-    // just as high as they reach; the window of the layout's height then
-    // gives that room to the boxes anchored to the bottom, and a return to
-    // the lower size gives every box its place back.
+    // The boxes take their anchors in a window just as high as they reach;
+    // the window of the layout's height then gives the difference to the
+    // boxes anchored to the bottom, and a return to the size of the anchors
+    // gives every box its place back.
     int lowest = 0;
     for (const QWidget* box : {gbInstalled, gbText, gbIcon})
         lowest = std::max(lowest, box->geometry().bottom() + 1);
-    resize(LaidOutWidth, layoutHeight - std::max(centralWidget()->height() - lowest, 0));
+    resize(LaidOutWidth, layoutHeight + lowest - centralWidget()->height());
     LayOutNow();
     FLaidOutSize = size();
     constexpr Qt::Edges leftTopRight = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;

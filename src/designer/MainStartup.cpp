@@ -1,11 +1,11 @@
 // Start-up and shutdown of the main window: what lives as long as the
 // program, built in a fixed order and released in a fixed order.
 
-#include "designer/CompactScreen.h"
 #include "designer/DesignBrowser.h"
 #include "designer/MainWindow.h"
 #include "designer/ImportForm.h"
 #include "designer/PageControl.h"
+#include "designer/ScreenFit.h"
 #include "designer/StoredForms.h"
 #include "designer/TitleForm.h"
 
@@ -108,7 +108,7 @@ TfrmMain::TfrmMain(TProgramPaths paths) : FPaths(std::move(paths))
     ConnectDialogs();
     ConnectFileCommands();
     ConnectTestHandlers();
-    new TCompactScreen(this);
+    new TScreenFit(this);
 }
 
 TfrmMain::~TfrmMain()

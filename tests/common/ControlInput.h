@@ -50,12 +50,23 @@ inline int NotchesToStep(const QWidget* control)
     return spin->value() < spin->maximum() ? 1 : -1;
 }
 
-// The text of a one-line or a multi-line box.
+// The text of a control that holds text: a one-line or a multi-line box, a
+// spin or a list.
 inline QString TextOf(const QWidget* box)
 {
     if (const auto* line = qobject_cast<const QLineEdit*>(box))
         return line->text();
     if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
         return plain->toPlainText();
-    return qobject_cast<const QTextEdit*>(box)->toPlainText();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(box))
+        return rich->toPlainText();
+    return Shown(box);
+}
+
+// Where the mouse over the control's centre lands: in the text part of a
+// spin or list, in the text area of a multi-line box.
+inline QWidget* MouseTarget(QWidget* control)
+{
+    QWidget* under = control->childAt(control->rect().center());
+    return under != nullptr ? under : control;
 }

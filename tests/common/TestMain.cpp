@@ -16,10 +16,12 @@ extern "C" const char* __asan_default_options()
 
 // Every test program runs with the program's headless application object, so
 // that pictures, fonts, windows and errors that no handler catches work the
-// same in model and window tests.
+// same in model and window tests. The window tests that need a real window
+// system (its selection, its screen) are run again on one that names it.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv, ShowUncaughtError);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

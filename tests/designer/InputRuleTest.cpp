@@ -1,19 +1,12 @@
+#include "CommandForms.h"
 #include "DesignerWindow.h"
 #include "ModalAnswers.h"
 
 #include "common/ControlInput.h"
-#include "designer/AboutForm.h"
-#include "designer/DataUsedForm.h"
-#include "designer/DesignLimits.h"
-#include "designer/DesignOptions.h"
-#include "designer/ImportForm.h"
 #include "designer/OneLineMemo.h"
 #include "designer/RowScrollBox.h"
-#include "designer/TitleForm.h"
 #include "model/Vehicle.h"
 #include "platform/widgets/LongLineEdit.h"
-#include "platform/widgets/MessageDlg.h"
-#include "printing/PrintForm.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -21,11 +14,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -36,22 +31,46 @@
 
 namespace {
 
-// The forms the program makes on a command, beside the main window and the
-// forms that start-up makes (the design browser, the import and print forms).
-struct TCommandForms {
-    TfrmAbout About;
-    TfrmDataUsed DataUsed;
-    TfrmTitle Title;
-    TfrmDesign Options;
-    TfrmConfig Limits;
-    TMessageForm Message{QStringLiteral("Are you sure you want to quit?"), mtConfirmation, mbYes | mbNo, -1, -1};
-};
-
-bool IsTextBox(const QWidget* widget)
+// A control that holds text the player edits: a text box, a spin, a list
+// whose entry is typed.
+bool HoldsEditableText(const QWidget* widget)
 {
+    if (const auto* list = qobject_cast<const QComboBox*>(widget))
+        return list->isEditable();
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)
-        || qobject_cast<const QTextEdit*>(widget);
+        || qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
 }
+
+// Every change that the control tells its handlers of: of its value or
+// text, and of the text of its text part.
+class TChangeSpies
+{
+public:
+    explicit TChangeSpies(const QWidget* control)
+    {
+        Watch(control);
+        for (const QLineEdit* part : control->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            Watch(part);
+    }
+
+    qsizetype Count() const
+    {
+        qsizetype count = 0;
+        for (const auto& spy : FSpies)
+            count += spy->count();
+        return count;
+    }
+
+private:
+    void Watch(const QObject* control)
+    {
+        const QMetaProperty shown = control->metaObject()->userProperty();
+        ASSERT_TRUE(shown.hasNotifySignal()) << control->metaObject()->className();
+        FSpies.push_back(std::make_unique<QSignalSpy>(control, shown.notifySignal()));
+    }
+
+    std::vector<std::unique_ptr<QSignalSpy>> FSpies;
+};
 
 // Every control of the kind in every window of the program that is open.
 template <typename TKeep>
@@ -171,43 +190,62 @@ protected:
     TfrmMain* W = nullptr;
 };
 
-// Every text box of every window and dialog, read-only or not: a paste of
-// data without text (none at all, another format only, or an empty text) by
-// Ctrl+V, by Shift+Insert or by the middle button leaves the text as it was.
-TEST_F(InputRuleTest, EveryTextBoxOfEveryWindowIgnoresAPasteWithoutText)
+// Every control holding text of every window and dialog, read-only or not
+// (text boxes, spins, typed lists), its text selected: a paste of data
+// without text (none at all, another format only, or an empty text) by
+// Ctrl+V, by Shift+Insert or by the middle button leaves its text and value
+// as they were and runs no handler. Where the system keeps a selection, it
+// has no owner or holds no text.
+TEST_F(InputRuleTest, EveryControlHoldingTextOfEveryWindowIgnoresAPasteWithoutText)
 {
     TCommandForms forms;
-    const QList<QWidget*> boxes = EveryControl(IsTextBox);
-    for (const QWidget* known : std::initializer_list<const QWidget*>{W->edTextName, W->edTextDescription,
-                                                                       forms.Options.edUser})
-        EXPECT_TRUE(boxes.contains(known)) << NameOf(known).toStdString();
+    const QList<QWidget*> controls = EveryControl(HoldsEditableText);
+    for (const QWidget* known : std::initializer_list<const QWidget*>{
+             W->edTextName, W->edTextDescription, forms.Options.edUser, forms.Limits.edDivision, forms.Limits.edMaxHC,
+             forms.Options.edPrinterResX})
+        EXPECT_TRUE(controls.contains(known)) << NameOf(known).toStdString();
     EXPECT_FALSE(frmImport->findChildren<QPlainTextEdit*>().isEmpty());
     W->edTextName->SetWholeText(QStringLiteral("Hornet"));
     W->edTextDescription->SetText(QStringLiteral("A fast car"));
-    const auto noText = [](int kind) {
+    const QString design = W->edRecordSheet->toPlainText();
+    // Data for the clipboard without text, or null where it has no owner.
+    const auto noText = [](int kind) -> QMimeData* {
+        if (kind == 0)
+            return nullptr;
         auto* data = new QMimeData;
-        if (kind == 1)
+        if (kind == 2)
             data->setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
-        else if (kind == 2)
+        else if (kind == 3)
             data->setText(QString());
         return data;
     };
     QClipboard* clipboard = QApplication::clipboard();
-    for (QWidget* box : boxes) {
-        SCOPED_TRACE(NameOf(box).toStdString());
-        const QString text = TextOf(box);
-        for (int kind = 0; kind < 3; ++kind) {
-            clipboard->setMimeData(noText(kind));
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-            auto* area = qobject_cast<QAbstractScrollArea*>(box);
-            QTest::mouseClick(area ? area->viewport() : box, Qt::MiddleButton);
-            EXPECT_EQ(TextOf(box), text);
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(NameOf(control).toStdString());
+        const QString text = TextOf(control);
+        const QVariant value = control->metaObject()->userProperty().read(control);
+        for (int kind = 0; kind < 4; ++kind) {
+            // Selecting the text would make it the selection: the data goes
+            // there after it.
+            QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+            for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+                if (QMimeData* data = noText(kind))
+                    clipboard->setMimeData(data, mode);
+                else
+                    clipboard->clear(mode);
+            }
+            const TChangeSpies changes(control);
+            QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(control, Qt::Key_Insert, Qt::ShiftModifier);
+            QTest::mouseClick(MouseTarget(control), Qt::MiddleButton);
+            EXPECT_EQ(TextOf(control), text);
+            EXPECT_EQ(control->metaObject()->userProperty().read(control), value);
+            EXPECT_EQ(changes.Count(), 0);
         }
     }
     EXPECT_EQ(W->Vehicle().Name, QStringLiteral("Hornet"));
     EXPECT_EQ(W->Vehicle().Comment, QStringLiteral("A fast car"));
+    EXPECT_EQ(W->edRecordSheet->toPlainText(), design);
 }
 
 // Every list and spin of the main window in both layouts and of the options

@@ -1,6 +1,7 @@
 #include "DesignerWindow.h"
 #include "ModalAnswers.h"
 
+#include "designer/ScreenFit.h"
 #include "model/EnumTexts.h"
 #include "model/Global.h"
 #include "model/Lookups.h"
@@ -602,14 +603,14 @@ TEST_F(WeaponRowsTest, TheCompactLayoutHidesTheStatusBarAndTheNormalOneRestoresE
     EXPECT_TRUE(W->statusBar()->isHidden());
     EXPECT_TRUE(W->gbInfo->isHidden());
     EXPECT_FALSE(W->pc600->isHidden());
-    EXPECT_EQ(W->height(), 600);
+    EXPECT_EQ(W->height(), 600 - TScreenFit::FrameRoom);
     // Below the selection box the installed box takes the rest of the window.
     EXPECT_EQ(W->gbInstalled->geometry(), QRect(380, 404, 634, W->centralWidget()->height() - 404));
     EXPECT_EQ(W->pcBody->parentWidget()->objectName(), QStringLiteral("ts600Body"));
     W->SetUpResolution(false);
     EXPECT_FALSE(W->statusBar()->isHidden());
     EXPECT_TRUE(W->pc600->isHidden());
-    EXPECT_EQ(W->height(), 800);
+    EXPECT_EQ(W->height(), 800 - TScreenFit::FrameRoom);
     EXPECT_EQ(W->gbInstalled->geometry(), installed);
     EXPECT_EQ(W->gbSelection->geometry(), selection);
     EXPECT_EQ(W->pcBody->parentWidget(), W->gbBody);

@@ -1,5 +1,6 @@
 #include "DesignerWindow.h"
 
+#include "designer/ScreenFit.h"
 #include "model/Global.h"
 #include "platform/widgets/WidgetUtils.h"
 
@@ -105,7 +106,8 @@ TEST_F(WindowLayoutTest, ABiggerWindowStretchesAndMovesTheBoxesByTheirAnchors)
         W->SetUpResolution(compact);
         QApplication::processEvents();
         const QSize laidOut = W->size();
-        EXPECT_EQ(laidOut, QSize(1014, compact ? 600 : 800));
+        // The layout's height with the window's frame.
+        EXPECT_EQ(laidOut, QSize(1014, (compact ? 600 : 800) - TScreenFit::FrameRoom));
         const QHash<QWidget*, QRect> before = Places();
         const int rowsHigh = W->scrInstalledWeapons->height();
         ExpectNoBandAtTheBottomOrRight();
@@ -158,7 +160,7 @@ TEST_F(WindowLayoutTest, SwitchingTheLayoutInAWiderWindowKeepsItsWidthAndTheBoxe
         W->SetUpResolution(compact);
         QApplication::processEvents();
         EXPECT_EQ(Overlaps(), compact ? compactOverlaps : QStringList());
-        EXPECT_EQ(W->size(), QSize(1214, compact ? 600 : 800));
+        EXPECT_EQ(W->size(), QSize(1214, (compact ? 600 : 800) - TScreenFit::FrameRoom));
         const int right = W->centralWidget()->width() - 1;
         EXPECT_EQ(W->gbSelection->geometry().right(), right);
         EXPECT_EQ(W->gbIcon->geometry().right(), right);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -20,39 +21,60 @@
 
 namespace {
 
-// Where the box takes the mouse: a multi-line box in its text area.
-QWidget* MouseArea(QWidget* box)
-{
-    auto* area = qobject_cast<QAbstractScrollArea*>(box);
-    return area ? area->viewport() : box;
-}
-
 void SelectAll(QWidget* box)
 {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
 }
 
-// Text boxes made after the program started, as any window may make one: a
-// paste of data that holds no text, by key or by the middle button, leaves
-// the text as it was (Qt's multi-line boxes would end the program on data
-// without any format); a paste with text goes in as ever.
-TEST(InputRuleTest, AnyTextBoxIgnoresAPasteWithoutTextAndTakesOneWithText)
+// Controls holding text made after the program started, as any window may
+// make one, each with its text and a text that it takes: a paste of data
+// that holds no text, by key or by the middle button, leaves the text as it
+// was (Qt's multi-line boxes would end the program on data without any
+// format, and a spin or list hands the key to its text part itself); a
+// paste with text goes in as ever.
+TEST(InputRuleTest, AnyControlHoldingTextIgnoresAPasteWithoutTextAndTakesOneWithText)
 {
     ASSERT_NE(dynamic_cast<TApplication*>(QCoreApplication::instance()), nullptr);
-    const std::function<QWidget*()> makers[] = {
-        [] { return new QLineEdit(QStringLiteral("Hornet")); },
-        [] { return new QPlainTextEdit(QStringLiteral("Hornet")); },
-        [] { return new QTextEdit(QStringLiteral("Hornet")); },
+    struct TCase {
+        std::function<QWidget*()> Make;
+        QString Text;
+        QString Pasted;
+    };
+    const TCase cases[] = {
+        {[] { return new QLineEdit(QStringLiteral("Hornet")); }, QStringLiteral("Hornet"), QStringLiteral("Gadfly")},
+        {[] { return new QPlainTextEdit(QStringLiteral("Hornet")); }, QStringLiteral("Hornet"),
+         QStringLiteral("Gadfly")},
+        {[] { return new QTextEdit(QStringLiteral("Hornet")); }, QStringLiteral("Hornet"), QStringLiteral("Gadfly")},
+        {[] {
+             auto* spin = new QSpinBox;
+             spin->setValue(15);
+             return spin;
+         },
+         QStringLiteral("15"), QStringLiteral("42")},
+        {[] {
+             auto* spin = new QDoubleSpinBox;
+             spin->setValue(1.5);
+             return spin;
+         },
+         QStringLiteral("1.50"), QStringLiteral("2.25")},
+        {[] {
+             auto* list = new QComboBox;
+             list->setEditable(true);
+             list->addItems({QStringLiteral("Hornet"), QStringLiteral("Wasp")});
+             return list;
+         },
+         QStringLiteral("Hornet"), QStringLiteral("Gadfly")},
     };
     QClipboard* clipboard = QApplication::clipboard();
-    for (const auto& make : makers) {
+    for (const TCase& c : cases) {
         QWidget window;
-        QWidget* box = make();
+        QWidget* box = c.Make();
         (new QVBoxLayout(&window))->addWidget(box);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         box->setFocus();
         SCOPED_TRACE(box->metaObject()->className());
+        ASSERT_EQ(TextOf(box), c.Text);
         const auto noFormat = [] { return new QMimeData; };
         const auto otherFormat = [] {
             auto* data = new QMimeData;
@@ -66,20 +88,22 @@ TEST(InputRuleTest, AnyTextBoxIgnoresAPasteWithoutTextAndTakesOneWithText)
         };
         for (const auto& data : {std::function<QMimeData*()>(noFormat), std::function<QMimeData*()>(otherFormat),
                                  std::function<QMimeData*()>(emptyText)}) {
+            // Where the system keeps a selection, selecting the text would
+            // make it the selection: the data is put there after it.
+            SelectAll(box);
             clipboard->setMimeData(data());
             clipboard->setMimeData(data(), QClipboard::Selection);
-            SelectAll(box);
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(TextOf(box), QStringLiteral("Hornet"));
+            EXPECT_EQ(TextOf(box), c.Text);
             QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-            EXPECT_EQ(TextOf(box), QStringLiteral("Hornet"));
-            QTest::mouseClick(MouseArea(box), Qt::MiddleButton);
-            EXPECT_EQ(TextOf(box), QStringLiteral("Hornet"));
+            EXPECT_EQ(TextOf(box), c.Text);
+            QTest::mouseClick(MouseTarget(box), Qt::MiddleButton);
+            EXPECT_EQ(TextOf(box), c.Text);
         }
-        clipboard->setText(QStringLiteral("Gadfly"));
+        clipboard->setText(c.Pasted);
         SelectAll(box);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(TextOf(box), QStringLiteral("Gadfly"));
+        EXPECT_EQ(TextOf(box), c.Pasted);
     }
     clipboard->clear();
 }

@@ -64,20 +64,29 @@ bool TakeWheel(QObject* receiver, QEvent* event)
     return true;
 }
 
-// The text box that the receiver is, or whose text area it is, else null.
-QWidget* TextBoxOf(QObject* receiver)
+// Whether the control holds text the player edits: a text box, a spin, or
+// a list whose entry is typed.
+bool HoldsEditableText(QWidget* widget)
+{
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        return list->isEditable();
+    return qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget)
+        || qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget);
+}
+
+// The control holding text that the receiver is, or whose text area it is,
+// else null. A spin or a list hands the keys it receives to its text part
+// itself, which they then never reach through the application.
+QWidget* TextHolderOf(QObject* receiver)
 {
     if (!receiver->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(receiver);
-    const auto isTextBox = [](QWidget* w) {
-        return qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
-    };
-    if (isTextBox(widget))
+    if (HoldsEditableText(widget))
         return widget;
     // A multi-line box takes the mouse in its text area.
     auto* box = qobject_cast<QAbstractScrollArea*>(ParentInWindow(widget));
-    return box != nullptr && box->viewport() == widget && isTextBox(box) ? box : nullptr;
+    return box != nullptr && box->viewport() == widget && HoldsEditableText(box) ? box : nullptr;
 }
 
 bool HoldsText(QClipboard::Mode mode)
@@ -102,7 +111,7 @@ bool IsMiddleButton(const QEvent* event)
 bool TakeEmptyPaste(QObject* receiver, QEvent* event)
 {
     const bool key = IsPasteKey(event);
-    if ((!key && !IsMiddleButton(event)) || TextBoxOf(receiver) == nullptr)
+    if ((!key && !IsMiddleButton(event)) || TextHolderOf(receiver) == nullptr)
         return false;
     if (HoldsText(key ? QClipboard::Clipboard : QClipboard::Selection))
         return false;
