@@ -21,10 +21,12 @@ class TProfileFile
 public:
     // Reads the file at once, with CR LF, LF or CR alone as line ends, as
     // UTF-16 when it starts with its byte-order mark, else as UTF-8, each
-    // byte that is no UTF-8 as Windows-1252. A missing or unreadable file,
-    // or one that is not a regular file, reads as empty; a line holding a NUL
-    // makes no section or key. With sections given, only those are kept, so
-    // that a large file costs no more than they do.
+    // byte that is no UTF-8 as Windows-1252. The marks that begin the file
+    // say its encoding; any other is text of its line, as it stood. A
+    // missing or unreadable file, or one that is not a regular file, reads
+    // as empty; a line holding a NUL makes no section or key. With sections
+    // given, only those are kept, so that a large file costs no more than
+    // they do.
     explicit TProfileFile(const QString& fileName, const QStringList& sections = {});
     // An empty image that Save writes to fileName; whatever stands there now
     // is not read.
@@ -44,6 +46,9 @@ public:
 
     // Section names in file order, every one, duplicates included.
     QStringList ReadSections() const;
+    // The line of each of those sections' header, counted from 1; 0 for a
+    // section that a write added.
+    QVector<qsizetype> SectionLines() const;
     // Key names of the first section of that name, in file order.
     QStringList ReadSection(const QString& section) const;
     bool SectionExists(const QString& section) const;
@@ -97,6 +102,7 @@ private:
         QString Header;
         // Read from the file, so that it keeps its own blank lines.
         bool Read = false;
+        qsizetype LineNr = 0;
         qsizetype FirstLineWithNul = 0;
         QVector<TEntry> Entries;
     };

@@ -1,6 +1,8 @@
 #include "model/ErrorReport.h"
 #include "platform/widgets/Application.h"
 
+#include "common/ModalWatchdog.h"
+
 #include <gtest/gtest.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -16,11 +18,13 @@ extern "C" const char* __asan_default_options()
 
 // Every test program runs with the program's headless application object, so
 // that pictures, fonts, windows and errors that no handler catches work the
-// same in model and window tests.
+// same in model and window tests. A modal box that no test answers ends the
+// program with its text instead of holding it up.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv, ShowUncaughtError);
+    const TModalWatchdog watchdog;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
