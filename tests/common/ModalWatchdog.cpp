@@ -38,8 +38,12 @@ bool TModalWatchdog::eventFilter(QObject* watched, QEvent* event)
     const quint64 showing = ++FShows;
     box->setProperty(ShowingProperty, showing);
     QTimer::singleShot(FWaitMilliseconds, this, [box = QPointer<QWidget>(box), showing] {
-        if (box && box->isVisible() && box->property(ShowingProperty).toULongLong() == showing)
-            qFatal("A modal box was left open with nobody to answer it:\n%s", qPrintable(TextOf(*box)));
+        if (!box || !box->isVisible() || box->property(ShowingProperty).toULongLong() != showing)
+            return;
+        // The box waited for may be one opened above it.
+        const QWidget* waiting = QApplication::activeModalWidget();
+        qFatal("A modal box was left open with nobody to answer it:\n%s",
+               qPrintable(TextOf(waiting != nullptr ? *waiting : *box)));
     });
     return false;
 }

@@ -1,5 +1,6 @@
 #include "common/NoReadPermission.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,16 +13,25 @@ constexpr uid_t Nobody = 65534;
 
 } // namespace
 
-TNoReadPermission::TNoReadPermission(const QString& fileName)
-    : FFileName(fileName), FFolder(QFileInfo(fileName).absolutePath())
+TNoReadPermission::TNoReadPermission(const QString& fileName) : FFileName(fileName)
 {
     if (!QFile::setPermissions(FFileName, {}))
         return;
     if (geteuid() == 0) {
-        // The group's too: the process keeps root's group.
-        const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-            | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
-        if (!QFile::setPermissions(FFolder, open) || seteuid(Nobody) != 0)
+        // The process keeps root's group, so the group's permission counts
+        // as well as the others'.
+        const QFileDevice::Permissions lookUp = QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        for (QDir folder = QFileInfo(fileName).absoluteDir();; ) {
+            const QFileDevice::Permissions had = QFile::permissions(folder.path());
+            if ((had & lookUp) != lookUp) {
+                if (!QFile::setPermissions(folder.path(), had | lookUp))
+                    return;
+                FOpened.append({folder.path(), had});
+            }
+            if (!folder.cdUp())
+                break;
+        }
+        if (seteuid(Nobody) != 0)
             return;
         FAsNobody = true;
     }
@@ -30,7 +40,9 @@ TNoReadPermission::TNoReadPermission(const QString& fileName)
 
 TNoReadPermission::~TNoReadPermission()
 {
-    if (FAsNobody && seteuid(0) == 0)
-        QFile::setPermissions(FFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (FAsNobody && seteuid(0) != 0)
+        return;
+    for (const TFolder& folder : FOpened)
+        QFile::setPermissions(folder.Path, folder.Permissions);
     QFile::setPermissions(FFileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QString>
+#include <QVector>
 
 // Makes a file one that the program may not read, for as long as it lives:
 // the file loses every permission, and where the tests run as root (whom no
 // permission stops) the process acts as the unprivileged user "nobody" until
 // the end, so that opening the file fails with the system's own "Permission
-// denied". The folders above the file are left open to that user for
-// looking up names. Everything comes back at the end.
+// denied". The folders above the file let that user look up names in them.
+// Everything comes back at the end.
 class TNoReadPermission
 {
 public:
@@ -21,8 +23,14 @@ public:
     bool Holds() const { return FHolds; }
 
 private:
+    struct TFolder {
+        QString Path;
+        QFileDevice::Permissions Permissions;
+    };
+
     QString FFileName;
-    QString FFolder;
+    // The folders opened for looking up names, with what they had.
+    QVector<TFolder> FOpened;
     bool FAsNobody = false;
     bool FHolds = false;
 };
