@@ -385,15 +385,15 @@ TProfileFile::TProfileFile(const QString& fileName, const QStringList& sections)
                 sawText = true;
             // No text holds a NUL: such a line is the bytes of a file of
             // another kind, or of UTF-16 without its byte-order mark, and
-            // makes no section or key.
-            if (line.contains(QChar(u'\0'))) {
+            // makes no section or key. It stays where it stood.
+            const bool hasNul = line.contains(QChar(u'\0'));
+            if (hasNul) {
                 if (FFirstLineWithNul == 0)
                     FFirstLineWithNul = lineNumber;
                 if (current != nullptr && current->FirstLineWithNul == 0)
                     current->FirstLineWithNul = lineNumber;
-                return;
             }
-            if (line.startsWith(QLatin1Char('['))) {
+            if (!hasNul && line.startsWith(QLatin1Char('['))) {
                 sawSection = true;
                 const qsizetype close = line.indexOf(QLatin1Char(']'));
                 const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed().toString();
@@ -414,7 +414,7 @@ TProfileFile::TProfileFile(const QString& fileName, const QStringList& sections)
             TEntry entry;
             entry.LineNr = lineNumber;
             const qsizetype equals = line.indexOf(QLatin1Char('='));
-            if (current == nullptr || equals < 0 || line.startsWith(QLatin1Char(';'))) {
+            if (hasNul || current == nullptr || equals < 0 || line.startsWith(QLatin1Char(';'))) {
                 entry.IsKey = false;
                 entry.Line = raw.toString();
             } else {

@@ -213,6 +213,9 @@ TEST_F(ProfileFileTest, AByteOrderMarkWithinTheFileIsTextThatStays)
         {"\xEF\xBB\xBF[S]\n\xEF\xBB\xBF[T]\nK=\xEF\xBB\xBF\xE9\n", "[S]\r\n\xEF\xBB\xBF[T]\r\nK=\xEF\xBB\xBF\xC3\xA9\r\n"},
         {"[S]\nK=\xE9\xEF\xBB\xBF\n", "[S]\r\nK=\xC3\xA9\xEF\xBB\xBF\r\n"},
         {Utf16(QStringLiteral(u"\uFEFF\uFEFF[S]\r\n\uFEFFK=v\r\n"), false), "[S]\r\n\xEF\xBB\xBFK=v\r\n"},
+        // A line holding a NUL stays before a line that starts with a mark,
+        // which would otherwise begin the file.
+        {QByteArray("\0\r\xEF\xBB\xBF[S]\n", 9), QByteArray("\0\r\n\xEF\xBB\xBF[S]\r\n", 11)},
     };
     const QString path = PathOf(QStringLiteral("written.ini"));
     for (const TCase& c : cases) {
