@@ -98,11 +98,11 @@ public:
     // refuse (a value beyond its range, figures that cannot be computed, a
     // file beyond LargestDesignFile) is not written. Load leaves Err empty on
     // success; on failure (a file that cannot be read, is empty or larger
-    // than LargestDesignFile, holds more than MostDesignWeapons weapons, a damaged
-    // line or a value beyond its range, or a design whose figures cannot be
-    // computed) Err says why and the design is left as it was. Accessory
-    // sections of no known accessory and the later sections of a name the
-    // file gives more than once make one report and are left out.
+    // than LargestDesignFile, holds more than MostDesignWeapons weapons, a
+    // damaged line or a value beyond its range, or a design whose figures
+    // cannot be computed) Err says why and the design is left as it was.
+    // Accessory sections of no known accessory and the later sections of a
+    // name the file gives more than once make one report and are left out.
     bool Save(const QString& FileName);
     void Load(const QString& FileName, QString& Err);
 

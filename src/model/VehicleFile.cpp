@@ -86,11 +86,10 @@ public:
     {
         if (FUnknownAccessories.isEmpty())
             return QString();
-        constexpr qsizetype Named = 3;
         QStringList lines{S("Nr not found")};
-        for (const TUnknownAccessory& a : FUnknownAccessories.mid(0, Named))
+        for (const TUnknownAccessory& a : FUnknownAccessories.mid(0, NamedInReport))
             lines << AtLines({a.Line}, Format(S("[%s] Nr=%d, Amount=%d"), {a.Section, a.Nr, a.Amount}));
-        if (const qsizetype more = FUnknownAccessories.size() - Named; more > 0)
+        if (const qsizetype more = FUnknownAccessories.size() - NamedInReport; more > 0)
             lines << Format(S("%d more accessory sections name no accessory of the rules."), {int(more)});
         lines << S("These accessories were left out.");
         return lines.join(S("\r\n"));
@@ -125,22 +124,24 @@ public:
             }
             linesOf[*it] << lines[i];
         }
-        constexpr qsizetype Named = 3;
         QStringList report{S("Sections given more than once")};
         qsizetype repeated = 0;
         for (qsizetype k = 0; k < firstNames.size(); ++k) {
-            if (linesOf[k].size() > 1 && ++repeated <= Named)
+            if (linesOf[k].size() > 1 && ++repeated <= NamedInReport)
                 report << AtLines(linesOf[k], Format(S("[%s]"), {firstNames[k]}));
         }
         if (repeated == 0)
             return QString();
-        if (repeated > Named)
-            report << Format(S("%d more sections are given more than once."), {int(repeated - Named)});
+        if (repeated > NamedInReport)
+            report << Format(S("%d more sections are given more than once."), {int(repeated - NamedInReport)});
         report << S("Only the first section of each name was read; the others were left out.");
         return report.join(S("\r\n"));
     }
 
 private:
+    // The items a report of the load names one by one; the others it counts.
+    static constexpr qsizetype NamedInReport = 3;
+
     QString Str(const char* section, const char* key, const QString& def) const
     {
         return Ini.ReadString(S(section), S(key), def);

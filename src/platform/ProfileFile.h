@@ -68,11 +68,13 @@ public:
     void WriteBool(const QString& section, const QString& key, bool value);
 
     // Writes the image atomically (UTF-8, CR LF): the file is replaced only
-    // once every byte of the new one is written and flushed. On failure (a
-    // full disk, a file-size limit, a place that is not a regular file) the
-    // previous file is left byte for byte as it was, no temporary file stays
-    // behind, false is returned and errorText (when given) says why, naming
-    // the file.
+    // once every byte of the new one is written and flushed, through a
+    // temporary file of a short name beside it, so that a name as long as
+    // the system allows is written like any other. On failure (a full disk,
+    // a file-size limit, a place that is not a regular file, a name too
+    // long) the previous file is left byte for byte as it was, no temporary
+    // file stays behind, false is returned and errorText (when given) says
+    // why, naming the file.
     bool Save(QString* errorText = nullptr) const;
 
     // The file as Save would write it.
