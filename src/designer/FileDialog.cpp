@@ -31,8 +31,9 @@ void ExplainNamesTooLong(QFileDialog& box)
         const qsizetype length = QFile::encodeName(QFileInfo(text).fileName()).size();
         const long most = pathconf(QFile::encodeName(box.directory().absolutePath()).constData(), _PC_NAME_MAX);
         const qsizetype limit = most > 0 ? most : 255;
-        why->setText(Format(QStringLiteral("The name is too long: it takes %d bytes, and a file name here may take %d."),
-                            {qint64(length), qint64(limit)}));
+        why->setText(
+            Format(QStringLiteral("The name is too long: it takes %d bytes, and a file name here may take %d."),
+                   {qint64(length), qint64(limit)}));
         why->setVisible(length > limit);
     });
 }

@@ -313,7 +313,8 @@ TEST_F(FileCommandsTest, ANameAsLongAsTheSystemAllowsIsSavedOverAndALongerOneIsN
     User.Messages.clear();
     User.Files = {tooLong};
     window.acSaveAs->trigger();
-    EXPECT_EQ(Errors.Texts(), QStringList({QStringLiteral("An error occured in Save:\r\n%1: File name too long").arg(tooLong)}));
+    EXPECT_EQ(Errors.Texts(),
+              QStringList({QStringLiteral("An error occured in Save:\r\n%1: File name too long").arg(tooLong)}));
     EXPECT_EQ(User.Messages, QStringList({QStringLiteral("Vehicle could not be saved")}));
     EXPECT_EQ(FileName, longest);
     EXPECT_FALSE(QFileInfo::exists(tooLong));
@@ -388,13 +389,17 @@ TEST_F(FileCommandsTest, TheSaveDialogSaysWhyANameTooLongCannotBeSaved)
         QPushButton* save = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
         for (const int length : {256, 255, 300}) {
             name->setText(QString(length - 3, QLatin1Char('x')) + QStringLiteral(".vx"));
-            seen << QStringLiteral("%1 %2 %3").arg(length).arg(save->isEnabled()).arg(why->isVisible() ? why->text() : QString());
+            seen << QStringLiteral("%1 %2 %3")
+                        .arg(length)
+                        .arg(save->isEnabled())
+                        .arg(why->isVisible() ? why->text() : QString());
         }
         dialog->reject();
     });
     window.acSaveAs->trigger();
     EXPECT_EQ(seen, QStringList({"256 0 The name is too long: it takes 256 bytes, and a file name here may take 255.",
-                                 "255 1 ", "300 0 The name is too long: it takes 300 bytes, and a file name here may take 255."}));
+                                 "255 1 ",
+                                 "300 0 The name is too long: it takes 300 bytes, and a file name here may take 255."}));
     EXPECT_TRUE(FileName.isEmpty());
 }
 

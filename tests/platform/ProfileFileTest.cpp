@@ -210,7 +210,8 @@ TEST_F(ProfileFileTest, AByteOrderMarkWithinTheFileIsTextThatStays)
     const TCase cases[] = {
         {"\r\xEF\xBB\xBF\xEF\xBB\xBF", "\r\n\xEF\xBB\xBF\xEF\xBB\xBF\r\n"},
         {"[S]\n\xEF\xBB\xBFK=v\n", "[S]\r\n\xEF\xBB\xBFK=v\r\n"},
-        {"\xEF\xBB\xBF[S]\n\xEF\xBB\xBF[T]\nK=\xEF\xBB\xBF\xE9\n", "[S]\r\n\xEF\xBB\xBF[T]\r\nK=\xEF\xBB\xBF\xC3\xA9\r\n"},
+        {"\xEF\xBB\xBF[S]\n\xEF\xBB\xBF[T]\nK=\xEF\xBB\xBF\xE9\n",
+         "[S]\r\n\xEF\xBB\xBF[T]\r\nK=\xEF\xBB\xBF\xC3\xA9\r\n"},
         {"[S]\nK=\xE9\xEF\xBB\xBF\n", "[S]\r\nK=\xC3\xA9\xEF\xBB\xBF\r\n"},
         {Utf16(QStringLiteral(u"\uFEFF\uFEFF[S]\r\n\uFEFFK=v\r\n"), false), "[S]\r\n\xEF\xBB\xBFK=v\r\n"},
         // A line holding a NUL stays before a line that starts with a mark,
@@ -224,7 +225,8 @@ TEST_F(ProfileFileTest, AByteOrderMarkWithinTheFileIsTextThatStays)
         WriteBytes(path, ini.ToBytes());
         EXPECT_EQ(TProfileFile(path).ToBytes(), c.Image) << c.Bytes.toHex().toStdString();
     }
-    EXPECT_EQ(Load("[S]\n\xEF\xBB\xBFK=v\n").ReadSection(QStringLiteral("S")), QStringList({QStringLiteral(u"\uFEFFK")}));
+    EXPECT_EQ(Load("[S]\n\xEF\xBB\xBFK=v\n").ReadSection(QStringLiteral("S")),
+              QStringList({QStringLiteral(u"\uFEFFK")}));
 }
 
 TEST_F(ProfileFileTest, ALargeFileReadsTheSameAcrossItsPieces)
@@ -516,7 +518,8 @@ TEST_F(ProfileFileTest, ASaveGoesThroughALinkAndKeepsThePermissions)
 {
     const QString file = PathOf(QStringLiteral("design.vx"));
     WriteBytes(file, "[Old]\r\nK=1\r\n");
-    const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    const QFileDevice::Permissions permissions =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(file, permissions));
     const QString link = PathOf(QStringLiteral("link.vx"));
     ASSERT_TRUE(QFile::link(file, link));
