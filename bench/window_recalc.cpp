@@ -8,6 +8,7 @@
 #include "designer/ModalAnswers.h"
 #include "designer/MainWindow.h"
 
+#include "model/EnumTexts.h"
 #include "model/Global.h"
 #include "model/Vehicle.h"
 
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <iterator>
 #include <memory>
 #include <sys/resource.h>
 
@@ -79,16 +81,26 @@ void EquipFully(TfrmMain& window, int weapons)
 }
 
 // Every weapon place a design holds at once in use: a turret (the roof
-// takes one add-on) and side pods, the weapons spread over the six places in
-// turn.
-void FillEveryPlace(TVehicle& design)
+// takes one add-on) and side pods, whose weapons stand left and right. The
+// weapons are spread over the places in turn, each in one that its row
+// offers, so that the design is one the window builds and an add-on change
+// moves none of them.
+void FillEveryPlace(TfrmMain& window)
 {
+    TVehicle& design = window.Vehicle();
     design.Turret = tkThreeSpace;
     design.EWP = ewpThreeSpaceSide;
-    constexpr TLocation places[] = {locFront, locBack, locLeft, locRight, locTurret, locEWP};
+    constexpr TLocation places[] = {locFront, locBack, locLeft, locRight, locTurret};
+    constexpr int placeCount = static_cast<int>(std::size(places));
     for (int i = 0; i < design.WeaponCount(); ++i) {
         TWeaponType& weapon = design.Weapons.Items[i];
-        weapon.Location = places[i % 6];
+        const QStringList offered = window.AvailableLocations(weapon).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        weapon.Location = locNotPlaced;
+        for (int step = 0; step < placeCount && weapon.Location == locNotPlaced; ++step) {
+            const TLocation place = places[(i + step) % placeCount];
+            if (offered.contains(LocationToStr(place)))
+                weapon.Location = place;
+        }
         weapon.SWC = i % 3 == 0;
         weapon.ExtraAmmo = i % 2 == 0;
         weapon.CA = i % 4;
@@ -119,7 +131,7 @@ bool StartWithRows(TBenchWindow& bench, benchmark::State& state, bool loaded)
         return false;
     }
     EquipFully(*bench.Window, static_cast<int>(state.range(0)));
-    FillEveryPlace(bench.Window->Vehicle());
+    FillEveryPlace(*bench.Window);
     if (loaded)
         bench.Window->LoadGUI();
     return true;

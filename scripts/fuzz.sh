@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz and runs each in turn
-# for SECONDS (default 30) on a corpus seeded from data/ and the tests'
-# fixtures. The corpora live in build-fuzz/corpus and keep what a run found
-# for the next one; a crash, hang or leak leaves its input in
-# build-fuzz/findings and fails the run.
+# for SECONDS (default 30) on a corpus seeded from data/, the tests'
+# fixtures and the inputs that once failed (tests/fuzz/seeds/TARGET). The
+# corpora live in build-fuzz/corpus and keep what a run found for the next
+# one; a crash, hang or leak leaves its input in build-fuzz/findings and
+# fails the run.
 #
 #   scripts/fuzz.sh [SECONDS [TARGET...]]     TARGET: design profile rules import
 #
@@ -65,7 +66,7 @@ failed=()
 for target in "${targets[@]}"; do
   case $target in
     design) seed design data/Designs/*.vx tests/model/fixtures/designfile/*.vx ;;
-    profile) seed profile data/Designs/*.vx tests/model/fixtures/designfile/*.vx data/Data/*.txt ;;
+    profile) seed profile data/Designs/*.vx tests/model/fixtures/designfile/*.vx data/Data/*.txt tests/fuzz/seeds/profile/* ;;
     rules) seed_rules ;;
     import) seed import tests/gamecar/expected/*.txt ;;
     *) echo "No fuzz target '$target'" >&2; exit 2 ;;

@@ -2,6 +2,8 @@
 
 #include "designer/DesignBrowser.h"
 
+#include "designer/LoadError.h"
+
 #include "model/ErrorReport.h"
 #include "model/Vehicle.h"
 #include "platform/FileLookup.h"
@@ -194,8 +196,10 @@ void TfrmLoad::ReadDirectory(const QString& Dir)
     lvVehicles->clear();
     if (!Dir.isEmpty()) {
         const QDir folder(Dir);
-        const QStringList names = folder.entryList({QStringLiteral("*.vx")},
-                                                   QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+        // Regular files alone: a pipe or a device is no design, and reading
+        // one would wait for data that may never come.
+        const QStringList names =
+            folder.entryList({QStringLiteral("*.vx")}, QDir::Files | QDir::Hidden, QDir::Unsorted);
         for (const QString& name : names) {
             // Each file starts from an empty preview, so that a file that
             // fails to read never shows another design's figures.
@@ -285,6 +289,17 @@ void TfrmLoad::lvVehiclesSelectItem(const QTreeWidgetItem* Item)
 
 void TfrmLoad::lvVehiclesDblClick()
 {
+    AcceptChosenFile();
+}
+
+void TfrmLoad::AcceptChosenFile()
+{
+    if (FileName != NoFileSelected) {
+        if (const QString why = WhyDesignFileUnreadable(FileName); !why.isEmpty()) {
+            ReportLoadError(FileName, why);
+            return;
+        }
+    }
     accept();
 }
 
@@ -316,7 +331,7 @@ int TfrmLoad::lvVehiclesCompare(const QTreeWidgetItem* Item1, const QTreeWidgetI
 
 void TfrmLoad::btnOKClick()
 {
-    accept();
+    AcceptChosenFile();
 }
 
 void TfrmLoad::btnCancelClick()

@@ -84,6 +84,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Closes the browser with the chosen file, or reports a file that has
+    // become unreadable since the list was read and stays open.
+    void AcceptChosenFile();
     void FormShow();
     void FormClose();
     void SelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);

@@ -1,5 +1,6 @@
 // Opening a design file as the own design or as the opponent.
 
+#include "designer/LoadError.h"
 #include "designer/MainWindow.h"
 #include "designer/StoredForms.h"
 
@@ -8,34 +9,19 @@
 #include "model/Utils.h"
 #include "model/Vehicle.h"
 #include "platform/FileLookup.h"
-#include "platform/Format.h"
-#include "platform/ProfileFile.h"
-#include "platform/widgets/MessageDlg.h"
 #include "platform/widgets/WidgetUtils.h"
 
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScopeGuard>
 
-namespace {
-
-// The box of a design that could not be opened; a name holding a line
-// break stays on its line.
-void ReportLoadError(const QString& name, const QString& err)
-{
-    MessageDlg(Format(QStringLiteral("Error loading file %s:"), {ValueOnOneLine(QFileInfo(name).fileName())})
-                   + QStringLiteral("\r\n") + err,
-               mtError, mbOK, 0);
-}
-
-} // namespace
-
 TfrmMain::TFileLoad TfrmMain::FileLoad(const QString& Name, bool AsOpponent)
 {
     if (Name.isEmpty())
         return TFileLoad::Missing;
     const QString path = ResolvePath(Name);
-    if (!QFileInfo(path).isFile())
+    // Something other than a file at the name is reported as such.
+    if (!QFileInfo::exists(path))
         return TFileLoad::Missing;
     if (AsOpponent) {
         QString err;

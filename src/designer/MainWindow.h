@@ -111,9 +111,11 @@ public:
     void DrawTestMap();
     void DrawLayoutPlan();
     // Opens a design file as the own design or as the opponent; a missing
-    // or unnamed file is skipped silently. A design that fails to read, or
-    // whose controls or figures fail, is refused with a box naming the file,
-    // and the design open before stays with its file name.
+    // or unnamed file is skipped silently. Something other than a file at
+    // the name, a file that cannot be read or is empty, a design that fails
+    // to read, or whose controls or figures fail, is refused with a box
+    // naming the file and the cause, and the design open before stays with
+    // its file name.
     enum class TFileLoad { Opened, Missing, Refused };
     TFileLoad FileLoad(const QString& Name, bool AsOpponent);
     // Copies the design into the controls and recalculates once; a failure

@@ -40,6 +40,11 @@ constexpr int MostDesignWeapons = 5000;
 // sections looked up) would hold the program up: it is refused unread.
 constexpr qint64 LargestDesignFile = qint64(4) << 20;
 
+// Why the design file cannot be read at all: it is not there, is no
+// regular file, or cannot be opened for reading (the system's reason);
+// empty when it can.
+QString WhyDesignFileUnreadable(const QString& FileName);
+
 class TVehicle
 {
 public:
@@ -92,11 +97,12 @@ public:
     // false, leaving any previous file whole; a design that Load would
     // refuse (a value beyond its range, figures that cannot be computed, a
     // file beyond LargestDesignFile) is not written. Load leaves Err empty on
-    // success; on failure (a file that cannot be read, is larger than
-    // LargestDesignFile, holds more than MostDesignWeapons weapons, a damaged
-    // line or a value beyond its range, or a design whose figures cannot be
-    // computed) Err says why and the design is left as it was. Accessory
-    // sections of no known accessory make one report and are left out.
+    // success; on failure (a file that cannot be read, is empty or larger
+    // than LargestDesignFile, holds more than MostDesignWeapons weapons, a
+    // damaged line or a value beyond its range, or a design whose figures
+    // cannot be computed) Err says why and the design is left as it was.
+    // Accessory sections of no known accessory and the later sections of a
+    // name the file gives more than once make one report and are left out.
     bool Save(const QString& FileName);
     void Load(const QString& FileName, QString& Err);
 

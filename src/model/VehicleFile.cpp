@@ -13,6 +13,7 @@
 #include "platform/Numbers.h"
 #include "platform/ProfileFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -85,11 +86,10 @@ public:
     {
         if (FUnknownAccessories.isEmpty())
             return QString();
-        constexpr qsizetype Named = 3;
         QStringList lines{S("Nr not found")};
-        for (const TUnknownAccessory& a : FUnknownAccessories.mid(0, Named))
+        for (const TUnknownAccessory& a : FUnknownAccessories.mid(0, NamedInReport))
             lines << AtLines({a.Line}, Format(S("[%s] Nr=%d, Amount=%d"), {a.Section, a.Nr, a.Amount}));
-        if (const qsizetype more = FUnknownAccessories.size() - Named; more > 0)
+        if (const qsizetype more = FUnknownAccessories.size() - NamedInReport; more > 0)
             lines << Format(S("%d more accessory sections name no accessory of the rules."), {int(more)});
         lines << S("These accessories were left out.");
         return lines.join(S("\r\n"));
@@ -101,7 +101,47 @@ public:
         return Format(S("Vehicle.SetEquipment(%d,%d)"), {a.Nr, a.Amount});
     }
 
+    // The sections the file gives more than once, as one report naming
+    // their lines; empty when there are none. The first section of a name is
+    // the one read, so that older files keep opening as they did; the others
+    // are left out, and the report says so.
+    QString RepeatedSections() const
+    {
+        const QStringList names = Ini.ReadSections();
+        const QVector<qsizetype> lines = Ini.SectionLines();
+        // The header lines of each name, by its case-folded form, in the
+        // order the names first stand.
+        QHash<QString, qsizetype> byName;
+        QVector<QVector<qsizetype>> linesOf;
+        QStringList firstNames;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString key = names[i].toCaseFolded();
+            auto it = byName.constFind(key);
+            if (it == byName.cend()) {
+                it = byName.insert(key, firstNames.size());
+                firstNames << names[i];
+                linesOf.append(QVector<qsizetype>());
+            }
+            linesOf[*it] << lines[i];
+        }
+        QStringList report{S("Sections given more than once")};
+        qsizetype repeated = 0;
+        for (qsizetype k = 0; k < firstNames.size(); ++k) {
+            if (linesOf[k].size() > 1 && ++repeated <= NamedInReport)
+                report << AtLines(linesOf[k], Format(S("[%s]"), {firstNames[k]}));
+        }
+        if (repeated == 0)
+            return QString();
+        if (repeated > NamedInReport)
+            report << Format(S("%d more sections are given more than once."), {int(repeated - NamedInReport)});
+        report << S("Only the first section of each name was read; the others were left out.");
+        return report.join(S("\r\n"));
+    }
+
 private:
+    // The items a report of the load names one by one; the others it counts.
+    static constexpr qsizetype NamedInReport = 3;
+
     QString Str(const char* section, const char* key, const QString& def) const
     {
         return Ini.ReadString(S(section), S(key), def);
@@ -699,6 +739,25 @@ QString NotSavedText(const QString& why)
 
 } // namespace
 
+QString WhyDesignFileUnreadable(const QString& FileName)
+{
+    // Designs were written for a file system that ignores letter case.
+    const QString path = ResolvePath(FileName);
+    const QFileInfo file(path);
+    if (!file.exists())
+        return Format(S("File '%s' not found"), {FileName});
+    if (!file.isFile())
+        return S("It is not a file");
+    QFile opened(path);
+    if (!opened.open(QIODevice::ReadOnly)) {
+        QString why = opened.errorString();
+        if (!why.isEmpty())
+            why[0] = why[0].toLower();
+        return S("The file cannot be read: ") + why;
+    }
+    return QString();
+}
+
 bool TVehicle::Save(const QString& FileName)
 {
     try {
@@ -753,17 +812,20 @@ void TVehicle::Load(const QString& FileName, QString& Err)
 {
     Err.clear();
     try {
+        Err = WhyDesignFileUnreadable(FileName);
+        if (!Err.isEmpty())
+            return;
         // Designs were written for a file system that ignores letter case.
         const QString path = ResolvePath(FileName);
         const QFileInfo file(path);
-        if (!file.isFile()) {
-            Err = Format(S("File '%s' not found"), {FileName});
-            return;
-        }
         if (file.size() > LargestDesignFile) {
             Err = QStringLiteral("The file holds %1 bytes, more than the %2 a design file may hold")
                       .arg(file.size())
                       .arg(LargestDesignFile);
+            return;
+        }
+        if (file.size() == 0) {
+            Err = S("The file is empty");
             return;
         }
         // Read into a new design, so that a file that fails half-way leaves
@@ -791,8 +853,12 @@ void TVehicle::Load(const QString& FileName, QString& Err)
                 return;
             }
             // One report for the file, however many sections it concerns.
-            if (const QString unknown = reader.UnknownAccessories(); !unknown.isEmpty())
-                ReportError(unknown, reader.UnknownAccessoryPlace(), 2);
+            const QString unknown = reader.UnknownAccessories();
+            QStringList report{reader.RepeatedSections(), unknown};
+            report.removeAll(QString());
+            if (!report.isEmpty())
+                ReportError(report.join(S("\r\n")),
+                            unknown.isEmpty() ? S("Vehicle.Load") : reader.UnknownAccessoryPlace(), 2);
         }
         *this = loaded;
     } catch (const std::exception& e) {

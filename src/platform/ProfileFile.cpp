@@ -4,13 +4,16 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -43,21 +46,20 @@ enum class TEncoding { EightBit, Utf16LE, Utf16BE };
 constexpr qint64 ChunkSize = qint64(1) << 20;
 
 // Some editors save the file as UTF-16 behind its byte-order mark; any other
-// file is 8-bit, a UTF-8 byte-order mark skipped. The file is left at the
-// first byte of its text.
+// file is 8-bit, a UTF-8 byte-order mark skipped. A mark repeated (by an
+// editor that adds one to what it reads) is a mark too: the text of a file
+// as written never begins with one, so that it reads back as it was written.
+// The file is left at the first byte of its text.
 TEncoding DetectEncoding(QFile& file)
 {
-    const QByteArray head = file.peek(3);
-    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) {
-        file.skip(2);
-        return head.startsWith("\xFF\xFE") ? TEncoding::Utf16LE : TEncoding::Utf16BE;
-    }
-    // A mark repeated (by an editor that adds one to what it reads) is a
-    // mark too: a text kept where it stood never begins with one, so that a
-    // written file reads back as it was written.
-    while (file.peek(3) == "\xEF\xBB\xBF")
-        file.skip(3);
-    return TEncoding::EightBit;
+    const QByteArray head = file.peek(2);
+    const bool utf16 = head == "\xFF\xFE" || head == "\xFE\xFF";
+    const QByteArray mark = utf16 ? head : QByteArray("\xEF\xBB\xBF");
+    while (file.peek(mark.size()) == mark)
+        file.skip(mark.size());
+    if (!utf16)
+        return TEncoding::EightBit;
+    return head == "\xFF\xFE" ? TEncoding::Utf16LE : TEncoding::Utf16BE;
 }
 
 // The length of the well-formed UTF-8 sequence at the start of bytes; 0 when
@@ -94,6 +96,14 @@ qsizetype Utf8SequenceLength(QByteArrayView bytes)
     return length;
 }
 
+// Well-formed UTF-8 as text, a byte-order mark at its start kept as the
+// character it is: only the marks that begin the file are taken away.
+QString Utf8Text(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 // Files written by this program are UTF-8; older ones come in the system's
 // ANSI code page, whose bytes do not form valid UTF-8. A line that mixes the
 // two (a name typed in by an editor of the other kind) keeps its UTF-8
@@ -101,13 +111,13 @@ qsizetype Utf8SequenceLength(QByteArrayView bytes)
 QString DecodeEightBitLine(QByteArrayView bytes)
 {
     if (bytes.isValidUtf8())
-        return QString::fromUtf8(bytes);
+        return Utf8Text(bytes);
     QString text;
     text.reserve(bytes.size());
     qsizetype run = 0;
     qsizetype i = 0;
     const auto flushRun = [&] {
-        text += QString::fromUtf8(bytes.sliced(run, i - run));
+        text += Utf8Text(bytes.sliced(run, i - run));
     };
     while (i < bytes.size()) {
         const qsizetype length = Utf8SequenceLength(bytes.sliced(i));
@@ -230,7 +240,7 @@ QString EncodeValue(const QString& value)
 
 // Writes the bytes whole; a write stopped short by a file-size limit is
 // continued, and the next write fails with the reason.
-bool WriteAll(QSaveFile& file, const QByteArray& bytes, QString& why)
+bool WriteAll(QFile& file, const QByteArray& bytes, QString& why)
 {
     for (qsizetype written = 0; written < bytes.size();) {
         const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
@@ -243,30 +253,73 @@ bool WriteAll(QSaveFile& file, const QByteArray& bytes, QString& why)
     return true;
 }
 
+QString SystemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The file a save replaces: a link is saved through to the file it names.
+QString SaveTarget(const QString& fileName)
+{
+    QFileInfo target(fileName);
+    for (int depth = 0; depth < 64 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    return target.filePath();
+}
+
+// A new file beside target under a short name of its own, open for writing;
+// -1 with errno set when none could be made. The name is shorter than the
+// fourteen bytes every file system takes, so that it fits wherever the
+// target's own name fits (a name the system's length limit just lets
+// through would not take the usual suffix).
+int CreateTemporaryBeside(const QString& target, QString& path, mode_t mode)
+{
+    const QString folder = QFileInfo(target).path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = folder + QStringLiteral("/.rs-") + QString::number(QRandomGenerator::global()->generate(), 36);
+        const int handle = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (handle >= 0 || errno != EEXIST)
+            return handle;
+    }
+    return -1;
+}
+
 // Writes to a temporary file beside fileName and renames it over the file
 // only when every byte has reached the disk. On any failure the temporary
 // file is removed, the file stays as it was and why says the reason.
 // produce hands the file's bytes, piece by piece, to the function it is
 // given, which answers false once a write has failed; they reach the disk a
 // piece of about ChunkSize at a time, so that a large file is never held
-// whole a second time.
+// whole a second time. A file that is replaced keeps its permissions; a new
+// one gets those the process's mask allows.
 template <typename TProduce>
 bool WriteWhole(const QString& fileName, TProduce produce, QString& why)
 {
     // A folder, a pipe or a device in the file's place would be replaced by
     // a file, and what stood there lost.
-    const QFileInfo target(fileName);
-    if (target.exists() && !target.isFile()) {
+    const QFileInfo named(fileName);
+    if (named.exists() && !named.isFile()) {
         why = QStringLiteral("'%1' is not a regular file").arg(fileName);
         return false;
     }
-    QSaveFile file(fileName);
-    // Unbuffered, so that a full disk shows in the result of a write; the
-    // final flush of a buffered file is not checked before the rename.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        why = file.errorString();
+    const QString target = SaveTarget(fileName);
+    struct stat existing {};
+    const bool replaces = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
+    QString temporaryPath;
+    // Only the owner may read the temporary file until it has the
+    // permissions of the file it replaces.
+    const int handle = CreateTemporaryBeside(target, temporaryPath, replaces ? 0600 : 0666);
+    if (handle < 0) {
+        why = SystemError();
         return false;
     }
+    QFile file;
+    // Unbuffered, so that a full disk shows in the result of a write.
+    file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    auto removeTemporary = qScopeGuard([&] {
+        file.close();
+        ::unlink(QFile::encodeName(temporaryPath).constData());
+    });
     QByteArray pending;
     const bool written = produce([&](const QByteArray& bytes) {
         if (pending.size() + bytes.size() < ChunkSize) {
@@ -279,15 +332,17 @@ bool WriteWhole(const QString& fileName, TProduce produce, QString& why)
     });
     if (!written || !WriteAll(file, pending, why))
         return false;
-    // The commit's own sync ignores a failure.
-    if (::fsync(file.handle()) != 0) {
-        why = QString::fromLocal8Bit(std::strerror(errno));
+    if ((replaces && ::fchmod(handle, existing.st_mode & 07777) != 0) || ::fsync(handle) != 0) {
+        why = SystemError();
         return false;
     }
-    if (!file.commit()) {
-        why = file.errorString();
+    file.close();
+    // The one step that replaces the file, whole or not at all.
+    if (::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) != 0) {
+        why = SystemError();
         return false;
     }
+    removeTemporary.dismiss();
     return true;
 }
 
@@ -330,15 +385,15 @@ TProfileFile::TProfileFile(const QString& fileName, const QStringList& sections)
                 sawText = true;
             // No text holds a NUL: such a line is the bytes of a file of
             // another kind, or of UTF-16 without its byte-order mark, and
-            // makes no section or key.
-            if (line.contains(QChar(u'\0'))) {
+            // makes no section or key. It stays where it stood.
+            const bool hasNul = line.contains(QChar(u'\0'));
+            if (hasNul) {
                 if (FFirstLineWithNul == 0)
                     FFirstLineWithNul = lineNumber;
                 if (current != nullptr && current->FirstLineWithNul == 0)
                     current->FirstLineWithNul = lineNumber;
-                return;
             }
-            if (line.startsWith(QLatin1Char('['))) {
+            if (!hasNul && line.startsWith(QLatin1Char('['))) {
                 sawSection = true;
                 const qsizetype close = line.indexOf(QLatin1Char(']'));
                 const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed().toString();
@@ -348,6 +403,7 @@ TProfileFile::TProfileFile(const QString& fileName, const QStringList& sections)
                 current = wanted ? &AppendSection(name) : nullptr;
                 if (current != nullptr) {
                     current->Read = true;
+                    current->LineNr = lineNumber;
                     if (raw != QString(QLatin1Char('[') + name + QLatin1Char(']')))
                         current->Header = raw.toString();
                 }
@@ -358,7 +414,7 @@ TProfileFile::TProfileFile(const QString& fileName, const QStringList& sections)
             TEntry entry;
             entry.LineNr = lineNumber;
             const qsizetype equals = line.indexOf(QLatin1Char('='));
-            if (current == nullptr || equals < 0 || line.startsWith(QLatin1Char(';'))) {
+            if (hasNul || current == nullptr || equals < 0 || line.startsWith(QLatin1Char(';'))) {
                 entry.IsKey = false;
                 entry.Line = raw.toString();
             } else {
@@ -435,6 +491,14 @@ QStringList TProfileFile::ReadSections() const
     for (const TSection& s : FSections)
         names.append(s.Name);
     return names;
+}
+
+QVector<qsizetype> TProfileFile::SectionLines() const
+{
+    QVector<qsizetype> lines;
+    for (const TSection& s : FSections)
+        lines.append(s.LineNr);
+    return lines;
 }
 
 QStringList TProfileFile::ReadSection(const QString& section) const

@@ -21,10 +21,12 @@ class TProfileFile
 public:
     // Reads the file at once, with CR LF, LF or CR alone as line ends, as
     // UTF-16 when it starts with its byte-order mark, else as UTF-8, each
-    // byte that is no UTF-8 as Windows-1252. A missing or unreadable file,
-    // or one that is not a regular file, reads as empty; a line holding a NUL
-    // makes no section or key. With sections given, only those are kept, so
-    // that a large file costs no more than they do.
+    // byte that is no UTF-8 as Windows-1252. The marks that begin the file
+    // say its encoding; any other is text of its line, as it stood. A
+    // missing or unreadable file, or one that is not a regular file, reads
+    // as empty; a line holding a NUL makes no section or key. With sections
+    // given, only those are kept, so that a large file costs no more than
+    // they do.
     explicit TProfileFile(const QString& fileName, const QStringList& sections = {});
     // An empty image that Save writes to fileName; whatever stands there now
     // is not read.
@@ -44,6 +46,9 @@ public:
 
     // Section names in file order, every one, duplicates included.
     QStringList ReadSections() const;
+    // The line of each of those sections' header, counted from 1; 0 for a
+    // section that a write added.
+    QVector<qsizetype> SectionLines() const;
     // Key names of the first section of that name, in file order.
     QStringList ReadSection(const QString& section) const;
     bool SectionExists(const QString& section) const;
@@ -63,11 +68,13 @@ public:
     void WriteBool(const QString& section, const QString& key, bool value);
 
     // Writes the image atomically (UTF-8, CR LF): the file is replaced only
-    // once every byte of the new one is written and flushed. On failure (a
-    // full disk, a file-size limit, a place that is not a regular file) the
-    // previous file is left byte for byte as it was, no temporary file stays
-    // behind, false is returned and errorText (when given) says why, naming
-    // the file.
+    // once every byte of the new one is written and flushed, through a
+    // temporary file of a short name beside it, so that a name as long as
+    // the system allows is written like any other. On failure (a full disk,
+    // a file-size limit, a place that is not a regular file, a name too
+    // long) the previous file is left byte for byte as it was, no temporary
+    // file stays behind, false is returned and errorText (when given) says
+    // why, naming the file.
     bool Save(QString* errorText = nullptr) const;
 
     // The file as Save would write it.
@@ -97,6 +104,7 @@ private:
         QString Header;
         // Read from the file, so that it keeps its own blank lines.
         bool Read = false;
+        qsizetype LineNr = 0;
         qsizetype FirstLineWithNul = 0;
         QVector<TEntry> Entries;
     };

@@ -1,5 +1,6 @@
 #include "DesignerWindow.h"
 #include "ModalAnswers.h"
+#include "common/NoReadPermission.h"
 #include "platform/widgets/WidgetUtils.h"
 
 #include "model/Global.h"
@@ -11,7 +12,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -387,6 +391,74 @@ TEST_F(DesignBrowserTest, AFileFarLargerThanAnyDesignIsListedAsUnreadable)
         EXPECT_EQ(row->text(4), QLatin1String(r.Cost));
     }
     EXPECT_TRUE(Errors.Texts().isEmpty());
+}
+
+// The list holds regular files alone: a pipe or a folder named like a
+// design is none. A chosen file that cannot be read by the time it is
+// opened is reported, and the browser stays for another choice.
+TEST_F(DesignBrowserTest, OnlyFilesAreListedAndAChosenFileThatCannotBeReadIsReportedWithTheBrowserKept)
+{
+    TfrmMain& window = Start();
+    QFile sample(Design("Gadfly.vx"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray gadfly = sample.readAll();
+    WriteFile(QStringLiteral("Odd/noread.vx"), gadfly);
+    WriteFile(QStringLiteral("Odd/gone.vx"), gadfly);
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path(QStringLiteral("Odd/pipe.vx"))).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("Odd/folder.vx"))));
+    const QString noRead = Path(QStringLiteral("Odd/noread.vx"));
+    const QString gone = Path(QStringLiteral("Odd/gone.vx"));
+    const auto choose = [this](TfrmLoad& browser, const char* file) {
+        browser.lvVehicles->setCurrentItem(RowOf(browser.lvVehicles, QLatin1String(file)));
+    };
+    // The player of the boxes is busy with the browser: the box the browser
+    // opens is answered here.
+    QStringList messages;
+    const auto answerTheBox = [&messages] {
+        QTimer::singleShot(0, [&messages] {
+            auto* box = qobject_cast<TMessageForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            messages << box->MessageLabel()->text();
+            box->reject();
+        });
+    };
+    User.Browse = [&](TfrmLoad& browser) {
+        browser.SetPath(Path(QStringLiteral("Odd")));
+        QStringList listed = Column(browser.lvVehicles, FileColumn);
+        listed.sort();
+        EXPECT_EQ(listed, QStringList({"gone.vx", "noread.vx"}));
+        EXPECT_EQ(browser.gbFiles->title(), QStringLiteral("2 vehicles in this directory"));
+
+        choose(browser, "noread.vx");
+        {
+            const TNoReadPermission denied(noRead);
+            ASSERT_TRUE(denied.Holds());
+            answerTheBox();
+            QTest::mouseDClick(browser.lvVehicles->viewport(), Qt::LeftButton, {},
+                               browser.lvVehicles->visualItemRect(browser.lvVehicles->currentItem()).center());
+        }
+        EXPECT_TRUE(browser.isVisible());
+        // Replaced by a pipe since the list was read.
+        ASSERT_TRUE(QFile::remove(gone));
+        ASSERT_EQ(mkfifo(QFile::encodeName(gone).constData(), 0600), 0);
+        choose(browser, "gone.vx");
+        answerTheBox();
+        browser.btnOK->click();
+        EXPECT_TRUE(browser.isVisible());
+        EXPECT_EQ(messages,
+                  QStringList({"Error loading file noread.vx:\nThe file cannot be read: permission denied",
+                               "Error loading file gone.vx:\nIt is not a file"}));
+        // Readable again, it opens.
+        choose(browser, "noread.vx");
+        browser.btnOK->click();
+    };
+    window.acLoad->trigger();
+    EXPECT_EQ(User.Browse, nullptr);
+    EXPECT_EQ(FileName, noRead);
+    EXPECT_EQ(window.Vehicle().Name, QStringLiteral("Gadfly"));
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_TRUE(User.Messages.isEmpty());
+    EXPECT_TRUE(Errors.Texts().isEmpty()) << Errors.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(PreviewIntToStr, ShowsDigitsAboveZeroAndAQuestionMarkOtherwise)

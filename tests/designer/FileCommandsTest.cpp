@@ -1,17 +1,24 @@
 #include "DesignerWindow.h"
 #include "ModalAnswers.h"
 #include "common/FileSizeLimit.h"
+#include "common/NoReadPermission.h"
 
 #include "gamecar/GameCar.h"
 #include "model/Global.h"
 #include "model/Vehicle.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -249,6 +256,70 @@ TEST_F(FileCommandsTest, ABrokenDesignShowsItsErrorAndLeavesTheOpenDesignAndItsF
     EXPECT_TRUE(Content(Design("Gadfly.vx")).contains("Name=Gadfly"));
 }
 
+// What cannot be read as a file is refused with its cause, and the open
+// design stays with its file name.
+TEST_F(FileCommandsTest, OpeningWhatCannotBeReadNamesTheCauseAndKeepsTheOpenDesign)
+{
+    TfrmMain& window = StartWithOpenDialog({Design("Gadfly.vx")});
+    ASSERT_TRUE(QDir().mkpath(Design("Folder.vx")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Design("Pipe.vx")).constData(), 0600), 0);
+    {
+        QFile empty(Design("Empty.vx"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::copy(Design("Brickhouse.vx"), Design("NoRead.vx")));
+    const struct {
+        const char* File;
+        const char* Message;
+    } cases[] = {
+        {"Folder.vx", "Error loading file Folder.vx:\nIt is not a file"},
+        {"Pipe.vx", "Error loading file Pipe.vx:\nIt is not a file"},
+        {"Empty.vx", "Error loading file Empty.vx:\nThe file is empty"},
+        {"NoRead.vx", "Error loading file NoRead.vx:\nThe file cannot be read: permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        User.Messages.clear();
+        User.Files = {Design(c.File)};
+        std::optional<TNoReadPermission> denied;
+        if (QLatin1String(c.File) == QLatin1String("NoRead.vx")) {
+            denied.emplace(Design("NoRead.vx"));
+            ASSERT_TRUE(denied->Holds());
+        }
+        window.acLoad->trigger();
+        denied.reset();
+        EXPECT_EQ(User.Messages, QStringList({QString::fromUtf8(c.Message)}));
+        EXPECT_EQ(FileName, Design("Gadfly.vx"));
+        EXPECT_EQ(window.Vehicle().Name, QStringLiteral("Gadfly"));
+    }
+}
+
+// A design whose name is as long as the system allows opens and is saved
+// over; a name longer than that is refused with the reason.
+TEST_F(FileCommandsTest, ANameAsLongAsTheSystemAllowsIsSavedOverAndALongerOneIsNamedTooLong)
+{
+    const QString longest = Design(QString(252, QLatin1Char('n')).toLatin1().constData()) + QStringLiteral(".vx");
+    ASSERT_EQ(QFileInfo(longest).fileName().size(), 255);
+    ASSERT_TRUE(QFile::copy(Design("Gadfly.vx"), longest));
+    TfrmMain& window = StartWithOpenDialog({longest});
+    ASSERT_EQ(FileName, longest);
+    window.edTextName->setText(QStringLiteral("Long Gadfly"));
+    User.Buttons = {QStringLiteral("OK")};
+    window.acSave->trigger();
+    EXPECT_EQ(User.Messages, QStringList({QStringLiteral("Vehicle saved")}));
+    EXPECT_TRUE(Content(longest).contains("Name=Long Gadfly"));
+
+    const QString tooLong = longest.chopped(3) + QStringLiteral("n.vx");
+    User.Messages.clear();
+    User.Files = {tooLong};
+    window.acSaveAs->trigger();
+    EXPECT_EQ(Errors.Texts(),
+              QStringList({QStringLiteral("An error occured in Save:\r\n%1: File name too long").arg(tooLong)}));
+    EXPECT_EQ(User.Messages, QStringList({QStringLiteral("Vehicle could not be saved")}));
+    EXPECT_EQ(FileName, longest);
+    EXPECT_FALSE(QFileInfo::exists(tooLong));
+}
+
 TEST_F(FileCommandsTest, CancellingTheOpenDialogOpensNothing)
 {
     TfrmMain& window = StartWithOpenDialog({Design("Gadfly.vx")});
@@ -298,6 +369,37 @@ TEST_F(FileCommandsTest, TheSaveDialogStartsInDesignsWithTheSuggestedName)
     EXPECT_EQ(title, QStringLiteral("Select a filename to save your vehicle into"));
     EXPECT_EQ(folder, Path(QStringLiteral("Designs")));
     EXPECT_EQ(offered, QStringList({Design("DuneBuggy.vx")}));
+    EXPECT_TRUE(FileName.isEmpty());
+}
+
+// The save dialog greys out Save for a name longer than a file name may be;
+// a line below the name says why, and goes once the name fits.
+TEST_F(FileCommandsTest, TheSaveDialogSaysWhyANameTooLongCannotBeSaved)
+{
+    TfrmMain& window = StartWithOpenDialog();
+    TFileDialog::Runner = &TFileDialog::RunFileDialog;
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* why = dialog->findChild<QLabel*>(QStringLiteral("lblNameTooLong"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(why, nullptr);
+        QPushButton* save = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+        for (const int length : {256, 255, 300}) {
+            name->setText(QString(length - 3, QLatin1Char('x')) + QStringLiteral(".vx"));
+            seen << QStringLiteral("%1 %2 %3")
+                        .arg(length)
+                        .arg(save->isEnabled())
+                        .arg(why->isVisible() ? why->text() : QString());
+        }
+        dialog->reject();
+    });
+    window.acSaveAs->trigger();
+    EXPECT_EQ(seen, QStringList({"256 0 The name is too long: it takes 256 bytes, and a file name here may take 255.",
+                                 "255 1 ",
+                                 "300 0 The name is too long: it takes 300 bytes, and a file name here may take 255."}));
     EXPECT_TRUE(FileName.isEmpty());
 }
 

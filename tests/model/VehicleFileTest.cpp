@@ -1,6 +1,7 @@
 #include "RulesFixture.h"
 #include "common/FileSizeLimit.h"
 #include "common/FileBytes.h"
+#include "common/NoReadPermission.h"
 #include "common/RecordingErrorSink.h"
 
 #include "model/ErrorReport.h"
@@ -79,7 +80,7 @@ TEST_F(VehicleLoadTest, EveryFailedLookupNamesWhatTheFileSaid)
         {"bad_weapon.vx", "Weapon Abbreviation 'ZAP' not found"},
         // A weapon count far beyond what a design may hold is refused as such.
         {"endless_weapons.vx", "The file holds 2147483647 weapons, more than the 5000 a design may hold"},
-        {"empty.vx", "Body Type '' not found"},
+        {"empty.vx", "The file is empty"},
     };
     for (const auto& c : cases) {
         TVehicle v;
@@ -142,6 +143,85 @@ TEST_F(VehicleLoadTest, MissingFileLeavesDesignAndLoadingFlagAlone)
     EXPECT_TRUE(GUILoading);
     GUILoading = false;
     ExpectOpenDesign(v);
+}
+
+// What stands at a design's name but cannot be read as one is refused with
+// its cause, before anything is read.
+TEST_F(VehicleLoadTest, AFileThatCannotBeReadIsRefusedNamingTheCause)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("folder.vx"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.vx"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString empty = dir.filePath(QStringLiteral("empty.vx"));
+    const QString noRead = dir.filePath(QStringLiteral("noread.vx"));
+    for (const QString& path : {empty, noRead}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::copy(Fixture("handwritten.vx"), noRead + QStringLiteral(".copy")));
+    ASSERT_TRUE(QFile::remove(noRead));
+    ASSERT_TRUE(QFile::rename(noRead + QStringLiteral(".copy"), noRead));
+
+    const auto load = [this](const QString& path) {
+        TVehicle v;
+        MakeOpenDesign(v);
+        QString err;
+        v.Load(path, err);
+        ExpectOpenDesign(v);
+        return err.toStdString();
+    };
+    EXPECT_EQ(load(folder), "It is not a file");
+    EXPECT_EQ(load(pipe), "It is not a file");
+    EXPECT_EQ(load(empty), "The file is empty");
+    {
+        const TNoReadPermission denied(noRead);
+        ASSERT_TRUE(denied.Holds());
+        EXPECT_EQ(load(noRead), "The file cannot be read: permission denied");
+    }
+    // Readable again, it opens.
+    TVehicle v;
+    QString err;
+    v.Load(noRead, err);
+    EXPECT_EQ(err.toStdString(), "");
+    EXPECT_TRUE(Errors.Texts().isEmpty());
+}
+
+// A section the file gives again is not read, as the first of a name is the
+// one that counts; the design opens, and one report names every such
+// section with its lines, together with the accessories left out.
+TEST_F(VehicleLoadTest, SectionsGivenMoreThanOnceAreNamedWithTheirLinesInTheLoadsOneReport)
+{
+    QFile fixture(Fixture("unknown_accessory.vx"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fixture.readAll()
+        + "[ARMOR]\r\nFront=1\r\n[Armor]\r\nFront=2\r\n[Text]\r\nName=First\r\n[TEXT]\r\nName=Second\r\n"
+          "[Extra]\r\n[extra]\r\n[Weird]\r\n[Weird]\r\n[body]\r\nBodyType=Van\r\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("twice.vx"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    TVehicle v;
+    QString err;
+    v.Load(path, err);
+    ASSERT_EQ(err.toStdString(), "");
+    EXPECT_EQ(v.Body.Name, QStringLiteral("Compact"));
+    EXPECT_EQ(v.Armor.Front, 1);
+    EXPECT_EQ(v.Name, QStringLiteral("First"));
+    EXPECT_EQ(Errors.Texts(), QStringList({"An error occured in Vehicle.SetEquipment(99,1):\r\n"
+                                           "Sections given more than once\r\n"
+                                           "Lines 1 and 30: [Body]\r\n"
+                                           "Lines 18 and 20: [ARMOR]\r\n"
+                                           "Lines 22 and 24: [Text]\r\n"
+                                           "2 more sections are given more than once.\r\n"
+                                           "Only the first section of each name was read; the others were left out.\r\n"
+                                           "Nr not found\r\n"
+                                           "Line 13: [Accessories_0] Nr=99, Amount=1\r\n"
+                                           "These accessories were left out."}));
 }
 
 TEST_F(VehicleLoadTest, AnyOtherErrorIsPrefixedWithTheFunction)
@@ -350,7 +430,10 @@ TEST_F(VehicleLoadTest, DamagedFileLoadsWithoutHarm)
     EXPECT_EQ(v.Crew[1].HandGun, QStringLiteral("Bazooka"));
     // Bytes that are no UTF-8 are the older files' code page.
     EXPECT_EQ(v.Name, QStringLiteral("Stra\u00DFenkreuzer \u20AC"));
-    EXPECT_TRUE(Errors.Texts().isEmpty());
+    EXPECT_EQ(Errors.Texts(), QStringList({"An error occured in Vehicle.Load:\r\n"
+                                           "Sections given more than once\r\n"
+                                           "Lines 2 and 7: [Body]\r\n"
+                                           "Only the first section of each name was read; the others were left out."}));
 }
 
 TEST_F(VehicleLoadTest, AHostileFileIsRefusedNamingItsFirstValueBeyondItsRangeAndCountingTheOthers)

@@ -198,6 +198,37 @@ TEST_F(ProfileFileTest, ReadsEveryLineEndTheByteOrderMarksAndWindows1252)
     }
 }
 
+// Only the marks that begin the file say how it is encoded; a mark that
+// begins any other line, or follows another within a line, is the line's
+// text and is written back where it stood.
+TEST_F(ProfileFileTest, AByteOrderMarkWithinTheFileIsTextThatStays)
+{
+    struct TCase {
+        QByteArray Bytes;
+        QByteArray Image;
+    };
+    const TCase cases[] = {
+        {"\r\xEF\xBB\xBF\xEF\xBB\xBF", "\r\n\xEF\xBB\xBF\xEF\xBB\xBF\r\n"},
+        {"[S]\n\xEF\xBB\xBFK=v\n", "[S]\r\n\xEF\xBB\xBFK=v\r\n"},
+        {"\xEF\xBB\xBF[S]\n\xEF\xBB\xBF[T]\nK=\xEF\xBB\xBF\xE9\n",
+         "[S]\r\n\xEF\xBB\xBF[T]\r\nK=\xEF\xBB\xBF\xC3\xA9\r\n"},
+        {"[S]\nK=\xE9\xEF\xBB\xBF\n", "[S]\r\nK=\xC3\xA9\xEF\xBB\xBF\r\n"},
+        {Utf16(QStringLiteral(u"\uFEFF\uFEFF[S]\r\n\uFEFFK=v\r\n"), false), "[S]\r\n\xEF\xBB\xBFK=v\r\n"},
+        // A line holding a NUL stays before a line that starts with a mark,
+        // which would otherwise begin the file.
+        {QByteArray("\0\r\xEF\xBB\xBF[S]\n", 9), QByteArray("\0\r\n\xEF\xBB\xBF[S]\r\n", 11)},
+    };
+    const QString path = PathOf(QStringLiteral("written.ini"));
+    for (const TCase& c : cases) {
+        const TProfileFile ini = Load(c.Bytes);
+        EXPECT_EQ(ini.ToBytes(), c.Image) << c.Bytes.toHex().toStdString();
+        WriteBytes(path, ini.ToBytes());
+        EXPECT_EQ(TProfileFile(path).ToBytes(), c.Image) << c.Bytes.toHex().toStdString();
+    }
+    EXPECT_EQ(Load("[S]\n\xEF\xBB\xBFK=v\n").ReadSection(QStringLiteral("S")),
+              QStringList({QStringLiteral(u"\uFEFFK")}));
+}
+
 TEST_F(ProfileFileTest, ALargeFileReadsTheSameAcrossItsPieces)
 {
     // Far more than one piece of reading, with a CR LF and a two-byte letter
@@ -456,6 +487,51 @@ TEST_F(ProfileFileTest, FailedSaveReportsWhyAndKeepsWhatWasThere)
     EXPECT_TRUE(why.startsWith(nowhere + QStringLiteral(": "))) << why.toStdString();
     EXPECT_FALSE(QFile::exists(nowhere));
     EXPECT_TRUE(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The temporary file of a save has a short name of its own, so that a file
+// whose name is as long as the system allows is saved over like any other;
+// a name beyond that is refused with the reason.
+TEST_F(ProfileFileTest, ANameAsLongAsTheSystemAllowsIsSavedOverAndALongerOneIsNamedTooLong)
+{
+    const QString longest = PathOf(QString(251, QLatin1Char('n')) + QStringLiteral(".vx"));
+    ASSERT_EQ(QFileInfo(longest).fileName().toUtf8().size(), 254);
+    WriteBytes(longest, "[Old]\r\nK=1\r\n");
+    TProfileFile ini(longest);
+    ini.WriteInteger(QStringLiteral("Old"), QStringLiteral("K"), 2);
+    QString why;
+    EXPECT_TRUE(ini.Save(&why)) << why.toStdString();
+    EXPECT_EQ(ReadBytes(longest), QByteArray("[Old]\r\nK=2\r\n"));
+
+    const QString tooLong = PathOf(QString(254, QLatin1Char('n')) + QStringLiteral(".vx"));
+    TProfileFile refused = TProfileFile::NewFile(tooLong);
+    refused.WriteInteger(QStringLiteral("New"), QStringLiteral("K"), 1);
+    EXPECT_FALSE(refused.Save(&why));
+    EXPECT_EQ(why, tooLong + QStringLiteral(": File name too long"));
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({QFileInfo(longest).fileName()}));
+}
+
+// A save replaces the file a link names and keeps the permissions of the
+// file it replaces.
+TEST_F(ProfileFileTest, ASaveGoesThroughALinkAndKeepsThePermissions)
+{
+    const QString file = PathOf(QStringLiteral("design.vx"));
+    WriteBytes(file, "[Old]\r\nK=1\r\n");
+    const QFileDevice::Permissions permissions =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(file, permissions));
+    const QString link = PathOf(QStringLiteral("link.vx"));
+    ASSERT_TRUE(QFile::link(file, link));
+    TProfileFile ini(link);
+    ini.WriteInteger(QStringLiteral("Old"), QStringLiteral("K"), 2);
+    ASSERT_TRUE(ini.Save());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadBytes(file), QByteArray("[Old]\r\nK=2\r\n"));
+    // The owner's, the group's and the others' permissions, not the running
+    // user's that Qt adds.
+    const int modeBits = 0x7077;
+    EXPECT_EQ(QFile::permissions(file) & modeBits, permissions & modeBits);
 }
 
 TEST_F(ProfileFileTest, ASaveCutShortKeepsTheOldFileByteForByte)
