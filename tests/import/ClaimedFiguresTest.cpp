@@ -64,6 +64,46 @@ TEST(ClaimedFigures, ReadersTakeValueAndKeywordOut)
     }
 }
 
+// Every claimed figure reads its number alike: a full stop or a comma
+// before exactly three digits separates thousands; decimal places are kept
+// whole, so that the claim shows as not understood; a number read neither
+// way leaves the claim unread; what is glued to the figure ("mph", a
+// bracket, a quote mark) stays in the text, not in the claim.
+TEST(ClaimedFigures, EveryFigureReadsThousandsAndDecimalsAlike)
+{
+    const TReadCase Cases[] = {
+        {ParseWeight, "HC 3, 4.100 lbs, $ 10", "4100", "HC 3, , $ 10"},
+        {ParseWeight, "HC 3, 4,100 lbs, $ 10", "4100", "HC 3, , $ 10"},
+        {ParseWeight, "HC 3, 4.100lbs", "4100", "HC 3, "},
+        {ParseWeight, "4.100 lbs", "4100", ""},
+        {ParseWeight, "Armor F10; 12.345.678 lbs", "12345678", "Armor F10; "},
+        {ParseWeight, "HC 3, 2.5 lbs", "2.5", "HC 3, "},
+        {ParseWeight, "HC 3, 4.10 lbs", "4.10", "HC 3, "},
+        {ParseWeight, "HC 3, 4.1000 lbs", "4.1000", "HC 3, "},
+        {ParseWeight, "HC 3, 4,10 lbs", "", "HC 3, 4,10 lbs"},
+        {ParseWeight, "HC 3, 4.1.00 lbs", "", "HC 3, 4.1.00 lbs"},
+        {ParseWeight, "Weight: 4.100, x", "4100", "x"},
+        {ParseWeight, "Weight: 4,100; x", "4100", "x"},
+        {ParseTopSpeed, "Top Speed 1.100, HC 2", "1100", "HC 2"},
+        {ParseTopSpeed, "Top Speed 102.5, HC 2", "102.5", "HC 2"},
+        {ParseTopSpeed, "Top Speed: 100mph, HC 2", "100", "mph, HC 2"},
+        {ParseTopSpeed, "Top Speed 100*; HC 2", "100", "*; HC 2"},
+        {ParseAcceleration, "Accel 5\", Top Speed 100", "5", "\", Top Speed 100"},
+        {ParseAcceleration, "Acceleration 10/15 mph", "10", "/15 mph"},
+        {ParseHC, "(Speed 100, HC 3)", "3", "(Speed 100, )"},
+        {ParseHC, "HC: -1, x", "-1", "x"},
+        {ParseHC, "HC: n/a, x", "n/a", "x"},
+        {ParseCost, "lbs, $ 12.345.678, Accel", "12345678", "lbs, Accel"},
+        {ParseCost, "lbs, $ 6,950.50, Accel", "6950.50", "lbs, Accel"},
+        {ParseCost, "Cost: 12.345", "12345", ""},
+    };
+    for (const TReadCase& Case : Cases) {
+        QString S = QLatin1String(Case.Text);
+        EXPECT_EQ(Case.Read(S).toStdString(), Case.Value) << Case.Text;
+        EXPECT_EQ(S.toStdString(), Case.Remains) << Case.Text;
+    }
+}
+
 // The first number, with the minus sign that opens it (a handling class
 // below 0 is claimed as the stat block writes it).
 TEST(ClaimedFigures, ClaimValueIsTheFirstNumberWithItsSign)
