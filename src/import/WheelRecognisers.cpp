@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <algorithm>
+
 namespace {
 
 // The tire options and kinds, each with its notations: the first a whole
@@ -33,6 +35,21 @@ const struct TTireNotation {
     {"SB", {"Steel-Belted", "Steel Belted", "SteelBelted"}, "Steelbelted ", &TTireType::Steelbelt},
     {"Metal", {nullptr, nullptr, nullptr}, "Metal ", nullptr},
 };
+
+// The tires a line of the result sets: 1 the front, 2 the rear, 3 both.
+int TirePlaces(const QString& Line)
+{
+    return Line.startsWith(QLatin1String("Front & Rear")) ? 3 : Line.startsWith(QLatin1String("Front")) ? 1 : 2;
+}
+
+// Whether a tire line names a kind of tire, not only options.
+bool NamesTireKind(const QString& Line)
+{
+    for (const TTireNotation& Notation : TireNotations)
+        if (!Notation.Option && PosText(QString::fromLatin1(Notation.Text).trimmed(), Line) > 0)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -99,6 +116,8 @@ QString ParseTires(QString& S)
     // Each tire item is cut out of the text: what lies between the items is
     // kept, read once from left to right.
     QString Kept;
+    // The tires each line read so far still sets, the later lines taken off.
+    QVector<int> Sets;
     int Cursor = 1;
     // "TIRE" begins a word ("Tires", never "entire" or "retired").
     const auto NextTire = [&U](int From) {
@@ -115,14 +134,27 @@ QString ParseTires(QString& S)
         // The item in its written case; what it holds besides tire words
         // stays in the text, where the item was.
         QString Unread;
-        const QString Line = DescribeTireItem(Copy(S, A + 1, B - A - 1), !Lines.isEmpty(), &Unread);
+        const QString Item = Copy(S, A + 1, B - A - 1);
+        const QString Line = DescribeTireItem(Item, !Lines.isEmpty(), &Unread);
+        // Every line read is built whole: options after a set that name
+        // neither a kind nor the tires they go on ("tires: steel-belted
+        // radials") cannot be placed, and a set that would take every tire
+        // of a set before it from it is the second named for those tires.
+        const int Places = TirePlaces(Line);
+        const bool Placed = Lines.isEmpty()
+                            || ((NamesTireKind(Line) || DescribeTireItem(Item, false) == Line)
+                                && std::none_of(Sets.begin(), Sets.end(), [Places](int Set) { return (Set & ~Places) == 0; }));
         // An item that names tires of no kind ("a spare tire in the bed")
-        // is no tire set: it stays in the text as it stood.
-        if (Line.endsWith(QLatin1String("Tires"))) {
+        // is no tire set, and one that cannot be placed is none either: it
+        // stays in the text as it stood.
+        if (Line.endsWith(QLatin1String("Tires")) || !Placed) {
             Kept += Copy(S, Cursor, qMin(B, int(S.size())) - Cursor + 1);
             Cursor = B + 1;
             continue;
         }
+        for (int& Set : Sets)
+            Set &= ~Places;
+        Sets += Places;
         Lines += Line;
         Kept += Copy(S, Cursor, A - Cursor + 1);
         if (!Unread.isEmpty() && Unread != QLatin1String("()"))
