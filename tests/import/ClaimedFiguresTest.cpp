@@ -83,6 +83,7 @@ TEST(ClaimedFigures, EveryFigureReadsThousandsAndDecimalsAlike)
         {ParseWeight, "HC 3, 4,10 lbs", "", "HC 3, 4,10 lbs"},
         {ParseWeight, "HC 3, 4.1.00 lbs", "", "HC 3, 4.1.00 lbs"},
         {ParseWeight, "Weight: 4.100, x", "4100", "x"},
+        {ParseWeight, "Armor F10 (4100 lbs)", "4100", "Armor F10 ()"},
         {ParseWeight, "Weight: 4,100; x", "4100", "x"},
         {ParseTopSpeed, "Top Speed 1.100, HC 2", "1100", "HC 2"},
         {ParseTopSpeed, "Top Speed 102.5, HC 2", "102.5", "HC 2"},
