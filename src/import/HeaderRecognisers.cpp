@@ -54,14 +54,16 @@ qsizetype LongestLine(const QString& S)
     return Longest;
 }
 
-// The first word of S, up to a blank or a line break.
-QString FirstWord(const QString& S)
+// The length of the first word of S from From (0-based) on, up to a blank
+// or a line break.
+qsizetype FirstWordLength(const QString& S, qsizetype From)
 {
-    const QString Trimmed = S.trimmed();
-    qsizetype End = 0;
-    while (End < Trimmed.size() && Trimmed[End] != QLatin1Char(' ') && !IsLineBreak(Trimmed[End]))
+    while (From < S.size() && S[From].isSpace())
+        ++From;
+    qsizetype End = From;
+    while (End < S.size() && !S[End].isSpace())
         ++End;
-    return Trimmed.left(End);
+    return End - From;
 }
 
 // Whether a line ends a sentence: a "!" or "?", a colon that opens what
@@ -215,6 +217,7 @@ QString ParseName(QString& S, bool& HasAuthor, QString& Greeting)
         // is my latest").
         const QStringView Separator = QStringView(S).mid(At, End - At);
         const bool WrappedHeader = std::any_of(Separator.begin(), Separator.end(), IsLineBreak);
+        const qsizetype Longest = Key == QLatin1String(", designed by ") && LineStart > 0 ? LongestLine(S) : 0;
         if (Key == QLatin1String(", designed by "))
             while (LineStart > 0) {
                 qsizetype Above = LineStart - 1;
@@ -225,7 +228,7 @@ QString ParseName(QString& S, bool& HasAuthor, QString& Greeting)
                     --PrevStart;
                 const QString Line = S.mid(PrevStart, Above - PrevStart).trimmed();
                 if (Line.isEmpty() || EndsSentence(Line)
-                    || (!WrappedHeader && Line.size() + 1 + FirstWord(S.mid(LineStart)).size() <= LongestLine(S)))
+                    || (!WrappedHeader && Line.size() + 1 + FirstWordLength(S, LineStart) <= Longest))
                     break;
                 LineStart = PrevStart;
             }
@@ -317,11 +320,15 @@ QString ParseAuthor(QString& S, bool HasAuthor, TAfterAuthor* Next)
     if (After == TAfterAuthor::Notes && S[Stop - 1] == QLatin1Char(';') && NotesEnd > 0
         && S[NotesEnd - 1] == QLatin1Char(';')) {
         int End = NotesEnd;
-        for (int Next = End; Next > 0 && S[Next - 1] == QLatin1Char(';'); Next = PieceEnd(S, PieceAfter(S, Next), false))
-            if (BeginsWithBody(S.mid(PieceAfter(S, Next) - 1))) {
+        for (int Next = NotesEnd; Next > 0 && S[Next - 1] == QLatin1Char(';');) {
+            const int PieceFrom = PieceAfter(S, Next);
+            const int PieceStop = PieceEnd(S, PieceFrom, false);
+            if (BeginsWithBody(Copy(S, PieceFrom, (PieceStop == 0 ? int(S.size()) + 1 : PieceStop) - PieceFrom))) {
                 End = Next;
                 break;
             }
+            Next = PieceStop;
+        }
         S[End - 1] = QLatin1Char('\n');
     }
     S = TrimSeparators(Rest(S, From));

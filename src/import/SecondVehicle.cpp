@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <bit>
+#include <vector>
+
 namespace {
 
 // The program's own header line, or a header line of a block after a blank
@@ -89,6 +92,10 @@ QString CutSecondVehicle(QString& Text)
 {
     const QStringList Lines = ReplaceLineBreaks(Text, QStringLiteral("\n")).split(QLatin1Char('\n'));
     const auto Opens = [&Lines](qsizetype I) { return OpensBlock(Lines[I]) || OpensNumberedBlock(Lines, I); };
+    // The kinds of parts the lines of the first block name so far, and
+    // those from each line to the end, asked once for every line.
+    unsigned BeforeKinds = 0;
+    std::vector<unsigned> KindsFrom;
     qsizetype FirstBody = -1;
     for (qsizetype I = 0; I < Lines.size(); ++I) {
         if (FirstBody < 0) {
@@ -96,6 +103,7 @@ QString CutSecondVehicle(QString& Text)
                 FirstBody = I;
             continue;
         }
+        BeforeKinds |= PartKindsIn(Lines[I - 1]);
         const bool AfterBlankLine = I > 0 && Lines[I - 1].trimmed().isEmpty();
         // Right under the block, without a blank line, a roster line of its
         // own (a line of a wrapped block carries less).
@@ -105,17 +113,22 @@ QString CutSecondVehicle(QString& Text)
                             || IsRosterLine(Lines[I]) || OpensNumberedBlock(Lines, I);
         if (!Starts)
             continue;
-        const QString Before = Lines.mid(FirstBody, I - FirstBody).join(QLatin1Char('\n'));
-        const QString After = Lines.mid(I).join(LineBreak);
+        if (KindsFrom.empty()) {
+            KindsFrom.resize(Lines.size() + 1, 0);
+            for (qsizetype J = Lines.size() - 1; J >= FirstBody; --J)
+                KindsFrom[J] = KindsFrom[J + 1] | PartKindsIn(Lines[J]);
+        }
         // Each side a complete block: a body and parts of two kinds.
+        if (std::popcount(BeforeKinds) < 2 || std::popcount(KindsFrom[I]) < 2)
+            continue;
         qsizetype SecondBody = -1;
         for (qsizetype J = I; J < Lines.size() && SecondBody < 0; ++J)
             if (Opens(J))
                 SecondBody = J;
-        if (SecondBody < 0 || PartKindsNamed(Before) < 2 || PartKindsNamed(After) < 2)
+        if (SecondBody < 0)
             continue;
         Text = Lines.mid(0, I).join(LineBreak);
-        return TrimSeparators(After);
+        return TrimSeparators(Lines.mid(I).join(LineBreak));
     }
     return {};
 }
