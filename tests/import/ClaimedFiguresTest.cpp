@@ -4,6 +4,8 @@
 #include "import/ClaimedFigures.h"
 #include "model/Global.h"
 
+#include <initializer_list>
+
 namespace {
 
 using Reader = QString (*)(QString&);
@@ -15,9 +17,19 @@ struct TReadCase {
     const char* Remains;
 };
 
+// Each reader gives the value and leaves the rest of the text.
+void CheckReads(std::initializer_list<TReadCase> Cases)
+{
+    for (const TReadCase& Case : Cases) {
+        QString S = QLatin1String(Case.Text);
+        EXPECT_EQ(Case.Read(S).toStdString(), Case.Value) << Case.Text;
+        EXPECT_EQ(S.toStdString(), Case.Remains) << Case.Text;
+    }
+}
+
 TEST(ClaimedFigures, ReadersTakeValueAndKeywordOut)
 {
-    const TReadCase Cases[] = {
+    CheckReads({
         {ParseAcceleration, "Accel, 5, Top Speed 110", "5", "Top Speed 110"},
         {ParseAcceleration, "Acceleration 10 Cargo", "10", "Cargo"},
         {ParseAcceleration, "Accel: 15", "15", ""},
@@ -56,12 +68,7 @@ TEST(ClaimedFigures, ReadersTakeValueAndKeywordOut)
         {ParseCargo, "2 Cargo Safes, MG", "", "2 Cargo Safes, MG"},
         {ParseCargo, "Cargo Safe", "", "Cargo Safe"},
         {ParseCargo, "Cargo", "", "Cargo"},
-    };
-    for (const TReadCase& Case : Cases) {
-        QString S = QLatin1String(Case.Text);
-        EXPECT_EQ(Case.Read(S).toStdString(), Case.Value) << Case.Text;
-        EXPECT_EQ(S.toStdString(), Case.Remains) << Case.Text;
-    }
+    });
 }
 
 // Every claimed figure reads its number alike: a full stop or a comma
@@ -71,7 +78,7 @@ TEST(ClaimedFigures, ReadersTakeValueAndKeywordOut)
 // bracket, a quote mark) stays in the text, not in the claim.
 TEST(ClaimedFigures, EveryFigureReadsThousandsAndDecimalsAlike)
 {
-    const TReadCase Cases[] = {
+    CheckReads({
         {ParseWeight, "HC 3, 4.100 lbs, $ 10", "4100", "HC 3, , $ 10"},
         {ParseWeight, "HC 3, 4,100 lbs, $ 10", "4100", "HC 3, , $ 10"},
         {ParseWeight, "HC 3, 4.100lbs", "4100", "HC 3, "},
@@ -97,12 +104,7 @@ TEST(ClaimedFigures, EveryFigureReadsThousandsAndDecimalsAlike)
         {ParseCost, "lbs, $ 12.345.678, Accel", "12345678", "lbs, Accel"},
         {ParseCost, "lbs, $ 6,950.50, Accel", "6950.50", "lbs, Accel"},
         {ParseCost, "Cost: 12.345", "12345", ""},
-    };
-    for (const TReadCase& Case : Cases) {
-        QString S = QLatin1String(Case.Text);
-        EXPECT_EQ(Case.Read(S).toStdString(), Case.Value) << Case.Text;
-        EXPECT_EQ(S.toStdString(), Case.Remains) << Case.Text;
-    }
+    });
 }
 
 // The first number, with the minus sign that opens it (a handling class

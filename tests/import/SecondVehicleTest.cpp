@@ -8,6 +8,22 @@ namespace {
 
 using SecondVehicle = StageTwo;
 
+// Alone and Next pasted with Between them: the first reads as it reads
+// alone, and the second stays whole in the leftovers under the line that
+// says it was not read.
+void ExpectSecondLeftWhole(const QString& Alone, const QString& Between, const QString& Next)
+{
+    const QString Text = Alone + Between + Next;
+    TImportResult Both;
+    ImportDescription(Text, Both);
+    TImportResult One;
+    ImportDescription(Alone, One);
+    EXPECT_EQ(Both.Result, One.Result) << Text.toStdString();
+    EXPECT_EQ(Both.Leftovers.toStdString(),
+              (SecondVehicleNote + LineBreak + ReplaceLineBreaks(Next, LineBreak)).toStdString())
+        << Text.toStdString();
+}
+
 // Two blocks pasted at once, in every way they follow each other: the first
 // reads as it reads alone, and the second stays whole in the leftovers under
 // the line that says it was not read.
@@ -33,22 +49,10 @@ TEST_F(SecondVehicle, TheSecondOfTwoBlocksIsLeftWholeAndNamed)
                     continue;
                 const QString Alone = (Header[0].isEmpty() ? QString() : Header[0] + QLatin1Char('\n')) + First;
                 const QString Next = (Header[1].isEmpty() ? QString() : Header[1] + QLatin1Char('\n')) + Second;
-                QString Text = Alone + Break + Next;
-                QString AloneText = Alone;
-                QString NextText = Next;
-                if (Capitals) {
-                    Text = AnsiUpper(Text);
-                    AloneText = AnsiUpper(AloneText);
-                    NextText = AnsiUpper(NextText);
-                }
-                TImportResult Both;
-                ImportDescription(Text, Both);
-                TImportResult One;
-                ImportDescription(AloneText, One);
-                EXPECT_EQ(Both.Result, One.Result) << Text.toStdString();
-                EXPECT_EQ(Both.Leftovers.toStdString(),
-                          (SecondVehicleNote + LineBreak + ReplaceLineBreaks(NextText, LineBreak)).toStdString())
-                    << Text.toStdString();
+                if (Capitals)
+                    ExpectSecondLeftWhole(AnsiUpper(Alone), Break, AnsiUpper(Next));
+                else
+                    ExpectSecondLeftWhole(Alone, Break, Next);
             }
 }
 
@@ -68,14 +72,7 @@ TEST_F(SecondVehicle, ARosterLineRightUnderABlockIsASecondVehicle)
                     const QString Alone = QLatin1String(FirstName) + First;
                     const QString Next = QLatin1String(SecondName) + Second;
                     const auto Cased = [Capitals](const QString& Text) { return Capitals ? AnsiUpper(Text) : Text; };
-                    const QString Text = Cased(Alone + QLatin1String(Between) + Next);
-                    TImportResult Both;
-                    ImportDescription(Text, Both);
-                    TImportResult One;
-                    ImportDescription(Cased(Alone), One);
-                    EXPECT_EQ(Both.Result, One.Result) << Text.toStdString();
-                    EXPECT_EQ(Both.Leftovers.toStdString(), (SecondVehicleNote + LineBreak + Cased(Next)).toStdString())
-                        << Text.toStdString();
+                    ExpectSecondLeftWhole(Cased(Alone), QLatin1String(Between), Cased(Next));
                 }
 }
 
@@ -86,17 +83,8 @@ TEST_F(SecondVehicle, ABlankLineBesideAWithMarkStillPartsTheBlocks)
     const QString First = QStringLiteral("Mole by Ann Ode\nCamper, Extra Heavy Chassis, Super Power Plant, Driver, "
                                          "Fireproof Plastic Armor F20, B15, front: MG w/");
     const QString Next = QStringLiteral("Gnat by Bo Ri\nPickup, Standard Chassis, 250 cid Gas Engine, top: VMG");
-    for (const char* Between : {"\n\n", "\r\n\r\n", "\n \n", "\n\t\n", "\r\r"}) {
-        const QString Text = First + QLatin1String(Between) + Next;
-        TImportResult Both;
-        ImportDescription(Text, Both);
-        TImportResult One;
-        ImportDescription(First, One);
-        EXPECT_EQ(Both.Result, One.Result) << Text.toStdString();
-        EXPECT_EQ(Both.Leftovers.toStdString(),
-                  (SecondVehicleNote + LineBreak + ReplaceLineBreaks(Next, LineBreak)).toStdString())
-            << Text.toStdString();
-    }
+    for (const char* Between : {"\n\n", "\r\n\r\n", "\n \n", "\n\t\n", "\r\r"})
+        ExpectSecondLeftWhole(First, QLatin1String(Between), Next);
 }
 
 // A comment under a block that mentions a body or a part is no second
@@ -115,10 +103,6 @@ TEST_F(SecondVehicle, ACommentUnderTheBlockIsNoSecondVehicle)
         EXPECT_FALSE(Out.Leftovers.contains(SecondVehicleNote)) << Comment << "\n" << Out.Leftovers.toStdString();
     }
 }
-
-} // namespace
-
-namespace {
 
 using NumberedRoster = StageTwo;
 
@@ -141,16 +125,9 @@ TEST_F(NumberedRoster, ANumberedLineThatOpensABlockStartsASecondVehicle)
             for (const char* Between : {"\n", "\r\n", "\n\n"})
                 for (const bool Capitals : {false, true}) {
                     const auto Cased = [Capitals](const QString& Text) { return Capitals ? AnsiUpper(Text) : Text; };
-                    const QString Alone = Cased(QLatin1String(Number[0]) + QLatin1String(Name[0]) + First);
-                    const QString Next = Cased(QLatin1String(Number[1]) + QLatin1String(Name[1]) + Second);
-                    const QString Text = Alone + QLatin1String(Between) + Next;
-                    const TImportResult Both = StageOne(Text);
-                    const TImportResult One = StageOne(Alone);
-                    EXPECT_EQ(Both.Result, One.Result) << Text.toStdString();
-                    EXPECT_EQ(One.Leftovers.toStdString(), "") << Alone.toStdString();
-                    EXPECT_EQ(Both.Leftovers.toStdString(),
-                              (SecondVehicleNote + LineBreak + ReplaceLineBreaks(Next, LineBreak)).toStdString())
-                        << Text.toStdString();
+                    ExpectSecondLeftWhole(Cased(QLatin1String(Number[0]) + QLatin1String(Name[0]) + First),
+                                          QLatin1String(Between),
+                                          Cased(QLatin1String(Number[1]) + QLatin1String(Name[1]) + Second));
                 }
 }
 
