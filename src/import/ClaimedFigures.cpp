@@ -142,7 +142,8 @@ QString ParseWeight(QString& S)
         while (Last >= 0 && S[Last] == QLatin1Char(' '))
             --Last;
         qsizetype First = Last + 1;
-        while (First > 0 && (IsDigit(S[First - 1]) || S[First - 1] == QLatin1Char('.') || S[First - 1] == QLatin1Char(',')))
+        const auto InFigure = [](QChar C) { return IsDigit(C) || C == QLatin1Char('.') || C == QLatin1Char(','); };
+        while (First > 0 && InFigure(S[First - 1]))
             --First;
         while (First <= Last && !IsDigit(S[First]))
             ++First;

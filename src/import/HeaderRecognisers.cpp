@@ -139,7 +139,8 @@ bool AuthorGoesOn(const QString& Author, const QString& Next)
                           && std::all_of(Words.begin(), Words.end(), [](const QString& Word) { return Word[0].isUpper(); });
     // A line that ends in an abbreviation ("Ann St." / "James") goes on as
     // one that ends in an initial: its full stop ends no sentence.
-    const bool Abbreviated = Author.endsWith(QLatin1Char('.')) && !EndsSentence(Author) && !IsOneOf(Last, {"Jr.", "Sr."});
+    const bool Abbreviated =
+        Author.endsWith(QLatin1Char('.')) && !EndsSentence(Author) && !IsOneOf(Last, {"Jr.", "Sr."});
     return Initial.match(Last).hasMatch() || Abbreviated || IsOneOf(Last, Particles)
            || (FamilyName && Names >= 1 && Names <= 2) || Suffixed;
 }

@@ -141,9 +141,10 @@ QString ParseTires(QString& S)
         // radials") cannot be placed, and a set that would take every tire
         // of a set before it from it is the second named for those tires.
         const int Places = TirePlaces(Line);
+        const auto Hides = [Places](int Set) { return (Set & ~Places) == 0; };
         const bool Placed = Lines.isEmpty()
                             || ((NamesTireKind(Line) || DescribeTireItem(Item, false) == Line)
-                                && std::none_of(Sets.begin(), Sets.end(), [Places](int Set) { return (Set & ~Places) == 0; }));
+                                && std::none_of(Sets.begin(), Sets.end(), Hides));
         // An item that names tires of no kind ("a spare tire in the bed")
         // is no tire set, and one that cannot be placed is none either: it
         // stays in the text as it stood.

@@ -181,7 +181,8 @@ TEST_P(GeneratedRoundTrip, ANumberedRosterReadsItsFirstVehicleAlone)
                 continue;
             if (++Failures <= 5)
                 ADD_FAILURE() << "seed " << Seed << ", " << LayoutName(Width, false) << "\n--- text\n"
-                              << Text.toStdString() << "\n--- result\n" << Both.Result.join(QLatin1Char('\n')).toStdString()
+                              << Text.toStdString() << "\n--- result\n"
+                              << Both.Result.join(QLatin1Char('\n')).toStdString()
                               << "\n--- alone\n" << One.Result.join(QLatin1Char('\n')).toStdString()
                               << "\n--- leftovers\n" << Both.Leftovers.toStdString();
         }

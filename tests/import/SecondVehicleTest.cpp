@@ -118,7 +118,7 @@ TEST_F(NumberedRoster, ANumberedLineThatOpensABlockStartsASecondVehicle)
     const QString Second = QStringLiteral("Sedan, Light Chassis, Light Suspension, Solid Tires, Small Power Plant, "
                                           "Gunner, Armor F5, top: RL");
     const char* const Numbers[][2] = {{"1. ", "2. "}, {"1) ", "2) "}, {"#1 ", "#2 "}, {"# 1: ", "# 2: "}};
-    const char* const Names[][2] = {{"Ant - ", "Bee - "}, {"Ant: ", "Bee: "},      {"Ant\n", "Bee\n"},
+    const char* const Names[][2] = {{"Ant - ", "Bee - "}, {"Ant: ", "Bee: "}, {"Ant\n", "Bee\n"},
                                     {"Ant by Kay\n", "Bee by Lu\n"}, {"", ""}};
     for (const auto& Number : Numbers)
         for (const auto& Name : Names)
@@ -152,7 +152,8 @@ TEST_F(NumberedRoster, TheInvalidMarkOfOneVehicleTakesNothingOfTheOther)
 // a sentence, a numbered line over a block of no second vehicle.
 TEST_F(NumberedRoster, ANumberedLineOfTheBlockIsNoSecondVehicle)
 {
-    for (const char* Lines : {"\n1. MG front\n2. RL back", "\n2. Sedan drivers swear by the heavy chassis and solid tires",
+    for (const char* Lines : {"\n1. MG front\n2. RL back",
+                              "\n2. Sedan drivers swear by the heavy chassis and solid tires",
                               "\n2) Van owners: the heavy chassis and the tires hold up.", "\n#2 Spare tire, heavy"}) {
         const TImportResult Out =
             StageOne(QStringLiteral("1. Mole by Ann\nVan, Heavy Chassis, Solid Tires, Plastic Armor F2%1")

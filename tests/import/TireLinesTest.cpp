@@ -39,7 +39,8 @@ QStringList TireLinesOf(const QStringList& Result)
 QString TireText(const TTireType& Tire)
 {
     return Tire.Name + (Tire.Radial ? QStringLiteral(" Radial") : QString())
-           + (Tire.OffRoad ? QStringLiteral(" Off-road") : QString()) + (Tire.Racing ? QStringLiteral(" Racing") : QString())
+           + (Tire.OffRoad ? QStringLiteral(" Off-road") : QString())
+           + (Tire.Racing ? QStringLiteral(" Racing") : QString())
            + (Tire.Steelbelt ? QStringLiteral(" Steelbelted") : QString())
            + (Tire.Fireproof ? QStringLiteral(" Fireproof") : QString());
 }
@@ -165,7 +166,8 @@ TEST_F(TireLines, ALineAfterFrontAndRearIsBuilt)
         {"Front Tires: Solid\nRear Tires: Puncture-Resistant Fireproof", "Solid", "Puncture-Resistant Fireproof"},
     };
     for (const auto& Case : Cases) {
-        const TTires Built = Accepted((QStringLiteral("* Tires: ") + QLatin1String(Case.Value)).split(QLatin1Char('\n')));
+        const QString Result = QStringLiteral("* Tires: ") + QLatin1String(Case.Value);
+        const TTires Built = Accepted(Result.split(QLatin1Char('\n')));
         EXPECT_EQ(Built.Front.toStdString(), Case.Front) << Case.Value;
         EXPECT_EQ(Built.Rear.toStdString(), Case.Rear) << Case.Value;
     }
