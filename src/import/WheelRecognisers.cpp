@@ -36,6 +36,32 @@ const struct TTireNotation {
     {"Metal", {nullptr, nullptr, nullptr}, "Metal ", nullptr},
 };
 
+// Where the item names the notation first (0-based), -1 where it does not:
+// the places its reading below takes it from.
+qsizetype NotationIndex(const TTireNotation& Notation, const QString& Item)
+{
+    qsizetype At = Notation.Word ? IndexOfWord(Item, QLatin1String(Notation.Word)) : -1;
+    for (const char* Other : Notation.Others)
+        if (Other)
+            if (const int P = PosText(QLatin1String(Other), Item); P > 0 && (At < 0 || P - 1 < At))
+                At = P - 1;
+    return At;
+}
+
+// The kind the item names first, null when it names none.
+const TTireNotation* FirstKindNamed(const QString& Item)
+{
+    const TTireNotation* First = nullptr;
+    qsizetype FirstAt = -1;
+    for (const TTireNotation& Notation : TireNotations)
+        if (!Notation.Option)
+            if (const qsizetype At = NotationIndex(Notation, Item); At >= 0 && (FirstAt < 0 || At < FirstAt)) {
+                First = &Notation;
+                FirstAt = At;
+            }
+    return First;
+}
+
 // The tires a line of the result sets: 1 the front, 2 the rear, 3 both.
 int TirePlaces(const QString& Line)
 {
@@ -95,7 +121,12 @@ QString DescribeTireItem(QString Item, bool DefaultRear, QString* Unread)
     Item = ReplaceText(Item, QStringLiteral("&"), QString());
     while (FindWordAndRemove(Item, QStringLiteral("BACK"))) {
     }
+    // A tire is of one kind: the first named is read, and another stays
+    // for the user, as stage 2 builds only one.
+    const TTireNotation* const Kind = FirstKindNamed(Item);
     for (const auto& G : TireNotations) {
+        if (!G.Option && &G != Kind)
+            continue;
         bool Found = G.Word && FindWordAndRemove(Item, QLatin1String(G.Word));
         for (const char* Other : G.Others)
             if (!Found && Other)

@@ -109,8 +109,8 @@ TEST_F(TireLines, EveryTireLineShownIsBuilt)
 
 // The places a tire item names, in words other than the keys of the
 // result, and what stays unread: options that name neither a kind nor their
-// tires after a set, and a set that would take every tire of an earlier set
-// from it.
+// tires after a set, a set that would take every tire of an earlier set
+// from it, and a second kind of one set.
 TEST_F(TireLines, TireLinesAreBuiltAndUnplaceableItemsLeftWhole)
 {
     const struct {
@@ -136,6 +136,11 @@ TEST_F(TireLines, TireLinesAreBuiltAndUnplaceableItemsLeftWhole)
          {"Front Tires: Off-road", "Rear Tires: Heavy-Duty"}, "Standard Off-road", "Heavy-Duty",
          "solid tires front and rear"},
         {"racing tires", {"Front & Rear Tires: Racing"}, "Standard Racing", "Standard Racing", ""},
+        // A tire is of one kind: the first named.
+        {"HD solid tires", {"Front & Rear Tires: Heavy-Duty"}, "Heavy-Duty", "Heavy-Duty", "solid"},
+        {"solid HD tires rear", {"Rear Tires: Solid"}, "Standard", "Solid", "HD"},
+        {"plasticore radial metal tires front", {"Front Tires: Plasticore Radial"}, "Plasticore Radial", "Standard",
+         "metal"},
     };
     for (const auto& Case : Cases) {
         const TImportResult Out =
