@@ -111,12 +111,12 @@ bool IsOneOf(const QString& Word, std::initializer_list<const char*> Words)
 }
 
 // Whether a wrapped author goes on over the next line: it ends in an
-// initial ("R." / "Calder", "J.T." / "Chen"), an abbreviation ("St." /
-// "James") or in a particle of a family
-// name ("K. van der" / "Berg"), or the next line is a family name that
-// begins with a particle ("Ana" / "de la Cruz") or a short line that ends in
-// a suffix ("Tom" / "Oakes III", "R. Calder" / "Jr."). A suffix ends no line
-// of it ("R. Calder Jr." over the notes).
+// initial ("R." / "Calder", "J.T." / "Chen"), in an abbreviation ("Ann St."
+// / "James") or in a particle of a family name ("K. van der" / "Berg"), or
+// the next line is a family name that begins with a particle ("Ana" / "de
+// la Cruz") or a short line that ends in a suffix ("Tom" / "Oakes III", "R.
+// Calder" / "Jr."). A suffix ends no line of it ("R. Calder Jr." over the
+// notes).
 bool AuthorGoesOn(const QString& Author, const QString& Next)
 {
     static const QRegularExpression Initial(QStringLiteral("^(?:[A-Z]\\.)+$"));
@@ -137,8 +137,8 @@ bool AuthorGoesOn(const QString& Author, const QString& Next)
     // III", never "Built for Louis IV").
     const bool Suffixed = Words.size() <= 3 && IsOneOf(Words.last(), {"Jr.", "Jr", "Sr.", "Sr", "II", "III", "IV"})
                           && std::all_of(Words.begin(), Words.end(), [](const QString& Word) { return Word[0].isUpper(); });
-    // A line that ends in an abbreviation ("Ann St." / "James") goes on as
-    // one that ends in an initial: its full stop ends no sentence.
+    // An abbreviation's full stop ends no sentence, as an initial's does
+    // not; the suffixes end the name.
     const bool Abbreviated =
         Author.endsWith(QLatin1Char('.')) && !EndsSentence(Author) && !IsOneOf(Last, {"Jr.", "Sr."});
     return Initial.match(Last).hasMatch() || Abbreviated || IsOneOf(Last, Particles)
@@ -315,9 +315,9 @@ QString ParseAuthor(QString& S, bool HasAuthor, TAfterAuthor* Next)
     if (Next)
         *Next = After;
     // The header's lines joined by "; ": the notes are a line of their own,
-    // so that the block begins a line as it does when written.
-    // The notes run to the ";" the block begins after: a ";" of their own
-    // ("Fast; cheap") stays in them.
+    // so that the block begins a line as it does when written. They run to
+    // the ";" the block begins after: a ";" of their own ("Fast; cheap")
+    // stays in them.
     if (After == TAfterAuthor::Notes && S[Stop - 1] == QLatin1Char(';') && NotesEnd > 0
         && S[NotesEnd - 1] == QLatin1Char(';')) {
         int End = NotesEnd;
