@@ -534,15 +534,11 @@ void ApplyTires(TVehicle& V, const QString& Value)
         if (!FindTireType(Name, Tire))
             continue;
         SetTireOptions(Line, Tire);
-        if (Holds("FRONT & REAR")) {
+        // Every line is built, also one after a line for front and rear.
+        if (Holds("FRONT & REAR") || !Holds("REAR"))
             V.TiresFront = Tire;
+        if (Holds("FRONT & REAR") || Holds("REAR"))
             V.TiresRear = Tire;
-            return;
-        }
-        if (Holds("REAR"))
-            V.TiresRear = Tire;
-        else
-            V.TiresFront = Tire;
     }
 }
 

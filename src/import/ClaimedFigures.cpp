@@ -43,23 +43,58 @@ bool IsDigit(QChar C)
     return C >= QLatin1Char('0') && C <= QLatin1Char('9');
 }
 
+// The figure that begins at Start (0-based) as claims write it: an opening
+// minus sign, digits, groups of exactly three digits after a full stop or a
+// comma, which separate thousands and are dropped ("4.100" and "4,100" are
+// 4100), and decimal places after a full stop, kept so that the claim shows
+// as not understood ("2.5") instead of being cut. Returns where the figure
+// ends (0-based, one past it), Start when no figure begins there.
+qsizetype ReadFigure(const QString& S, qsizetype Start, QString& Figure)
+{
+    Figure.clear();
+    const auto DigitsEnd = [&S](qsizetype From) {
+        while (From < S.size() && IsDigit(S[From]))
+            ++From;
+        return From;
+    };
+    const qsizetype First = Start < S.size() && S[Start] == QLatin1Char('-') ? Start + 1 : Start;
+    qsizetype End = DigitsEnd(First);
+    if (End == First)
+        return Start;
+    Figure = S.mid(Start, End - Start);
+    while (End < S.size() && (S[End] == QLatin1Char('.') || S[End] == QLatin1Char(','))) {
+        const qsizetype GroupEnd = DigitsEnd(End + 1);
+        if (GroupEnd - End - 1 == 3) {
+            Figure += S.mid(End + 1, 3);
+        } else {
+            if (S[End] == QLatin1Char('.') && GroupEnd > End + 1) {
+                Figure += S.mid(End, GroupEnd - End);
+                End = GroupEnd;
+            }
+            break;
+        }
+        End = GroupEnd;
+    }
+    return End;
+}
+
 // The word after the keyword at P (read from Skip characters further on);
-// keyword, value and the separator after it leave the text. A number keeps
-// its decimal places ("2.5"), so that no piece of it is left over.
+// keyword, value and the separator after it leave the text. A word that
+// begins with a figure gives the figure alone: what is glued to it ("100mph",
+// "3)") stays in the text.
 QString CutWordAfter(QString& S, int P, int Skip)
 {
     int After = P + Skip;
     QString Value = NextWord(S, After);
     if (Value.isEmpty())
         return Value;
-    const qsizetype Stop = After - 2;
-    if (!Value.isEmpty() && IsDigit(Value.back()) && Stop >= 0 && Stop + 1 < S.size() && S[Stop] == QLatin1Char('.')
-        && IsDigit(S[Stop + 1])) {
-        qsizetype End = Stop + 1;
-        while (End < S.size() && IsDigit(S[End]))
-            ++End;
-        Value += S.mid(Stop, End - Stop);
-        After = int(End) + 2;
+    const qsizetype Begin = S.indexOf(Value, P - 1 + Skip);
+    QString Figure;
+    if (const qsizetype End = Begin < 0 ? Begin : ReadFigure(S, Begin, Figure); End > Begin) {
+        Value = Figure;
+        After = int(End) + 1;
+        if (End < S.size() && QStringLiteral(" ,.:;").contains(S[End]))
+            ++After;
     }
     S = TrimSeparators(Copy(S, 1, P - 1) + Copy(S, After, ToEnd));
     return Value;
@@ -101,6 +136,24 @@ QString ParseWeight(QString& S)
         }
     }
     if (P > 0) {
+        // The figure that ends right before the unit, read whole ("4.100");
+        // a number it cannot read as one ("4.1.00") leaves the weight unread.
+        qsizetype Last = P - 3;
+        while (Last >= 0 && S[Last] == QLatin1Char(' '))
+            --Last;
+        qsizetype First = Last + 1;
+        const auto InFigure = [](QChar C) { return IsDigit(C) || C == QLatin1Char('.') || C == QLatin1Char(','); };
+        while (First > 0 && InFigure(S[First - 1]))
+            --First;
+        while (First <= Last && !IsDigit(S[First]))
+            ++First;
+        if (First <= Last) {
+            QString Weight;
+            if (ReadFigure(S, First, Weight) != Last + 1)
+                return QString();
+            S = S.left(First) + Copy(S, P + 3, ToEnd);
+            return Weight;
+        }
         int Q = P;
         const QString Weight = AnsiUpper(PrevWord(S, Q, false));
         // A weight that opens the text has no separator before it to keep.
@@ -146,32 +199,11 @@ QString ParseCost(QString& S)
         S.insert(M.capturedStart(), QStringLiteral("$ "));
         return ParseCost(S);
     }
-    // The digits, and groups of three after a full stop or a comma ("$
-    // 6.950"), which the figure is written with; the character that ends
-    // them is no part of it.
-    const int Length = static_cast<int>(S.size());
-    int Stop = P + 1;
     QString Value;
-    for (;;) {
-        while (Stop <= Length && IsDigit(S[Stop - 1]))
-            Value += S[Stop++ - 1];
-        const bool Group = Stop + 3 <= Length && !Value.isEmpty()
-                           && (S[Stop - 1] == QLatin1Char('.') || S[Stop - 1] == QLatin1Char(','))
-                           && IsDigit(S[Stop]) && IsDigit(S[Stop + 1]) && IsDigit(S[Stop + 2])
-                           && (Stop + 3 == Length || !IsDigit(S[Stop + 2 + 1]));
-        if (!Group)
-            break;
-        ++Stop;
-    }
+    int Stop = int(ReadFigure(S, P, Value)) + 1;
     if (Value.isEmpty())
         return Value;
-    // Decimal places ("$ 6.95") are kept, so that the claim shows as not
-    // understood instead of being cut.
-    if (Stop < Length && S[Stop - 1] == QLatin1Char('.') && IsDigit(S[Stop])) {
-        Value += QLatin1Char('.');
-        for (++Stop; Stop <= Length && IsDigit(S[Stop - 1]); ++Stop)
-            Value += S[Stop - 1];
-    }
+    const int Length = static_cast<int>(S.size());
     // The blank before "$ " goes with it; a glued "$" takes nothing before
     // it; the separator after the figure goes too.
     if (Stop <= Length && QStringLiteral(" ,;.").contains(S[Stop - 1]))

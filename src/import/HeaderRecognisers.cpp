@@ -45,6 +45,27 @@ bool IsHeaderLine(const QString& Above, const QString& After, bool OwnHeader)
     return Opens && !HoldsBodyKeyword(LineEnd < 0 ? After : After.left(LineEnd));
 }
 
+// The length of the longest line of S, without the blanks round it.
+qsizetype LongestLine(const QString& S)
+{
+    qsizetype Longest = 0;
+    for (const QString& Line : ReplaceLineBreaks(S, QStringLiteral("\n")).split(QLatin1Char('\n')))
+        Longest = std::max(Longest, Line.trimmed().size());
+    return Longest;
+}
+
+// The length of the first word of S from From (0-based) on, up to a blank
+// or a line break.
+qsizetype FirstWordLength(const QString& S, qsizetype From)
+{
+    while (From < S.size() && S[From].isSpace())
+        ++From;
+    qsizetype End = From;
+    while (End < S.size() && !S[End].isSpace())
+        ++End;
+    return End - From;
+}
+
 // Whether a line ends a sentence: a "!" or "?", a colon that opens what
 // follows ("here it is:"), or a full stop after a word that is no
 // capitalised abbreviation or initial ("it." does, "Mk." and "R." do not).
@@ -90,11 +111,12 @@ bool IsOneOf(const QString& Word, std::initializer_list<const char*> Words)
 }
 
 // Whether a wrapped author goes on over the next line: it ends in an
-// initial ("R." / "Calder", "J.T." / "Chen") or in a particle of a family
-// name ("K. van der" / "Berg"), or the next line is a family name that
-// begins with a particle ("Ana" / "de la Cruz") or a short line that ends in
-// a suffix ("Tom" / "Oakes III", "R. Calder" / "Jr."). A suffix ends no line
-// of it ("R. Calder Jr." over the notes).
+// initial ("R." / "Calder", "J.T." / "Chen"), in an abbreviation ("Ann St."
+// / "James") or in a particle of a family name ("K. van der" / "Berg"), or
+// the next line is a family name that begins with a particle ("Ana" / "de
+// la Cruz") or a short line that ends in a suffix ("Tom" / "Oakes III", "R.
+// Calder" / "Jr."). A suffix ends no line of it ("R. Calder Jr." over the
+// notes).
 bool AuthorGoesOn(const QString& Author, const QString& Next)
 {
     static const QRegularExpression Initial(QStringLiteral("^(?:[A-Z]\\.)+$"));
@@ -115,8 +137,12 @@ bool AuthorGoesOn(const QString& Author, const QString& Next)
     // III", never "Built for Louis IV").
     const bool Suffixed = Words.size() <= 3 && IsOneOf(Words.last(), {"Jr.", "Jr", "Sr.", "Sr", "II", "III", "IV"})
                           && std::all_of(Words.begin(), Words.end(), [](const QString& Word) { return Word[0].isUpper(); });
-    return Initial.match(Last).hasMatch() || IsOneOf(Last, Particles) || (FamilyName && Names >= 1 && Names <= 2)
-           || Suffixed;
+    // An abbreviation's full stop ends no sentence, as an initial's does
+    // not; the suffixes end the name.
+    const bool Abbreviated =
+        Author.endsWith(QLatin1Char('.')) && !EndsSentence(Author) && !IsOneOf(Last, {"Jr.", "Sr."});
+    return Initial.match(Last).hasMatch() || Abbreviated || IsOneOf(Last, Particles)
+           || (FamilyName && Names >= 1 && Names <= 2) || Suffixed;
 }
 
 // A name written in quotation marks stands without them.
@@ -185,7 +211,14 @@ QString ParseName(QString& S, bool& HasAuthor, QString& Greeting)
             --LineStart;
         // The program's own header wrapped inside its name: the lines right
         // above it that end no sentence are the name's too ("Mk." and an
-        // initial end none).
+        // initial end none), where the header was wrapped: inside the
+        // separator, or after a line the word below it would not have fit
+        // on, as long as the longest line of the text. A line above a
+        // header that stands whole on its line is a line of its own ("Here
+        // is my latest").
+        const QStringView Separator = QStringView(S).mid(At, End - At);
+        const bool WrappedHeader = std::any_of(Separator.begin(), Separator.end(), IsLineBreak);
+        const qsizetype Longest = Key == QLatin1String(", designed by ") && LineStart > 0 ? LongestLine(S) : 0;
         if (Key == QLatin1String(", designed by "))
             while (LineStart > 0) {
                 qsizetype Above = LineStart - 1;
@@ -195,7 +228,8 @@ QString ParseName(QString& S, bool& HasAuthor, QString& Greeting)
                 while (PrevStart > 0 && !IsLineBreak(S[PrevStart - 1]))
                     --PrevStart;
                 const QString Line = S.mid(PrevStart, Above - PrevStart).trimmed();
-                if (Line.isEmpty() || EndsSentence(Line))
+                if (Line.isEmpty() || EndsSentence(Line)
+                    || (!WrappedHeader && Line.size() + 1 + FirstWordLength(S, LineStart) <= Longest))
                     break;
                 LineStart = PrevStart;
             }
@@ -281,10 +315,23 @@ QString ParseAuthor(QString& S, bool HasAuthor, TAfterAuthor* Next)
     if (Next)
         *Next = After;
     // The header's lines joined by "; ": the notes are a line of their own,
-    // so that the block begins a line as it does when written.
+    // so that the block begins a line as it does when written. They run to
+    // the ";" the block begins after: a ";" of their own ("Fast; cheap")
+    // stays in them.
     if (After == TAfterAuthor::Notes && S[Stop - 1] == QLatin1Char(';') && NotesEnd > 0
-        && S[NotesEnd - 1] == QLatin1Char(';'))
-        S[NotesEnd - 1] = QLatin1Char('\n');
+        && S[NotesEnd - 1] == QLatin1Char(';')) {
+        int End = NotesEnd;
+        for (int Next = NotesEnd; Next > 0 && S[Next - 1] == QLatin1Char(';');) {
+            const int PieceFrom = PieceAfter(S, Next);
+            const int PieceStop = PieceEnd(S, PieceFrom, false);
+            if (BeginsWithBody(Copy(S, PieceFrom, (PieceStop == 0 ? int(S.size()) + 1 : PieceStop) - PieceFrom))) {
+                End = Next;
+                break;
+            }
+            Next = PieceStop;
+        }
+        S[End - 1] = QLatin1Char('\n');
+    }
     S = TrimSeparators(Rest(S, From));
     return Author;
 }

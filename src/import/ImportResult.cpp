@@ -163,9 +163,11 @@ void ImportDescription(const QString& Text, TImportResult& Out)
     T = TrimSeparators(T);
     Out.Log(QStringLiteral("Init"), QString(), T);
 
+    // A second vehicle is cut off first, so that the invalid mark of the
+    // first takes nothing of it.
+    const QString Second = CutSecondVehicle(T);
     if (CutInvalidMark(T))
         Out.Add(QStringLiteral("# Vehicle marked as invalid!"));
-    const QString Second = CutSecondVehicle(T);
 
     bool HasAuthor = false;
     QString Greeting;

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <bit>
+
 #include <initializer_list>
 
 namespace {
@@ -70,20 +72,18 @@ TKeywordMatch FindPartKeyword(const QString& U, TPartKind Kind, qsizetype From)
     return {};
 }
 
-int PartKindsNamed(const QString& Text)
+unsigned PartKindsIn(const QString& Text)
 {
     const QString U = AnsiUpper(Text);
-    int Kinds = 0;
-    bool Engine = false;
-    for (const TPartKindRow& Row : PartKindRows) {
-        const bool Named = FindPartKeyword(U, Row.Kind).At > 0;
-        // A power plant and a gas engine are one kind: the engine.
-        if (Row.Kind == TPartKind::PowerPlant || Row.Kind == TPartKind::GasEngine) {
-            Kinds += Named && !Engine ? 1 : 0;
-            Engine = Engine || Named;
-        } else {
-            Kinds += Named ? 1 : 0;
-        }
-    }
+    unsigned Kinds = 0;
+    for (const TPartKindRow& Row : PartKindRows)
+        if (FindPartKeyword(U, Row.Kind).At > 0)
+            // A power plant and a gas engine are one kind: the engine.
+            Kinds |= 1u << unsigned(Row.Kind == TPartKind::GasEngine ? TPartKind::PowerPlant : Row.Kind);
     return Kinds;
+}
+
+int PartKindsNamed(const QString& Text)
+{
+    return std::popcount(PartKindsIn(Text));
 }

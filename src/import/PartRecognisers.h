@@ -24,6 +24,9 @@ TKeywordMatch FindPartKeyword(const QString& U, TPartKind Kind, qsizetype From =
 // text names by their keywords: a block of a vehicle of its own names two
 // or more.
 int PartKindsNamed(const QString& Text);
+// The same kinds, one bit a kind, so that the kinds of several lines are
+// joined without joining the lines.
+unsigned PartKindsIn(const QString& Text);
 
 // The recognisers of the vehicle's parts. Each takes the working text, returns
 // the value of its result line (empty when nothing was recognised) and cuts

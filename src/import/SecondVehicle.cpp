@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <bit>
+#include <vector>
+
 namespace {
 
 // The program's own header line, or a header line of a block after a blank
@@ -68,36 +71,64 @@ bool IsRosterLine(const QString& Line)
     return (BeginsWithBodyItem(Line) || NamesAndBegins(Line, true)) && PartKindsNamed(Line) >= 2;
 }
 
+// A line of a numbered roster that opens a vehicle: after its number ("2.",
+// "2)", "#2") the body as an item of its own or alone on the line, with a
+// name before it or none, or the name alone with the block on the next
+// line.
+bool OpensNumberedBlock(const QStringList& Lines, qsizetype I)
+{
+    static const QRegularExpression Number(QStringLiteral("^\\s*(?:#\\s*\\d{1,3}[.):]?|\\d{1,3}[.)])\\s+"));
+    const QRegularExpressionMatch M = Number.match(Lines[I]);
+    if (!M.hasMatch())
+        return false;
+    const QString Rest = Lines[I].mid(M.capturedEnd());
+    return BeginsWithBodyItem(Rest + QLatin1Char(',')) || NamesAndBegins(Rest, true)
+           || (I + 1 < Lines.size() && !HoldsBodyKeyword(Rest) && BeginsWithBodyItem(Lines[I + 1]));
+}
+
 } // namespace
 
 QString CutSecondVehicle(QString& Text)
 {
     const QStringList Lines = ReplaceLineBreaks(Text, QStringLiteral("\n")).split(QLatin1Char('\n'));
+    const auto Opens = [&Lines](qsizetype I) { return OpensBlock(Lines[I]) || OpensNumberedBlock(Lines, I); };
+    // The kinds of parts the lines of the first block name so far, and
+    // those from each line to the end, asked once for every line.
+    unsigned BeforeKinds = 0;
+    std::vector<unsigned> KindsFrom;
     qsizetype FirstBody = -1;
     for (qsizetype I = 0; I < Lines.size(); ++I) {
         if (FirstBody < 0) {
-            if (OpensBlock(Lines[I]))
+            if (Opens(I))
                 FirstBody = I;
             continue;
         }
+        BeforeKinds |= PartKindsIn(Lines[I - 1]);
         const bool AfterBlankLine = I > 0 && Lines[I - 1].trimmed().isEmpty();
         // Right under the block, without a blank line, a roster line of its
         // own (a line of a wrapped block carries less).
-        const bool Starts =
-            IsHeader(Lines[I], AfterBlankLine) || (AfterBlankLine && BeginsWithBody(Lines[I])) || IsRosterLine(Lines[I]);
+        // A numbered line that opens a vehicle starts one as a roster line
+        // does.
+        const bool Starts = IsHeader(Lines[I], AfterBlankLine) || (AfterBlankLine && BeginsWithBody(Lines[I]))
+                            || IsRosterLine(Lines[I]) || OpensNumberedBlock(Lines, I);
         if (!Starts)
             continue;
-        const QString Before = Lines.mid(FirstBody, I - FirstBody).join(QLatin1Char('\n'));
-        const QString After = Lines.mid(I).join(LineBreak);
+        if (KindsFrom.empty()) {
+            KindsFrom.resize(Lines.size() + 1, 0);
+            for (qsizetype J = Lines.size() - 1; J >= FirstBody; --J)
+                KindsFrom[J] = KindsFrom[J + 1] | PartKindsIn(Lines[J]);
+        }
         // Each side a complete block: a body and parts of two kinds.
+        if (std::popcount(BeforeKinds) < 2 || std::popcount(KindsFrom[I]) < 2)
+            continue;
         qsizetype SecondBody = -1;
         for (qsizetype J = I; J < Lines.size() && SecondBody < 0; ++J)
-            if (OpensBlock(Lines[J]))
+            if (Opens(J))
                 SecondBody = J;
-        if (SecondBody < 0 || PartKindsNamed(Before) < 2 || PartKindsNamed(After) < 2)
+        if (SecondBody < 0)
             continue;
         Text = Lines.mid(0, I).join(LineBreak);
-        return TrimSeparators(After);
+        return TrimSeparators(Lines.mid(I).join(LineBreak));
     }
     return {};
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <algorithm>
+
 namespace {
 
 // The tire options and kinds, each with its notations: the first a whole
@@ -33,6 +35,47 @@ const struct TTireNotation {
     {"SB", {"Steel-Belted", "Steel Belted", "SteelBelted"}, "Steelbelted ", &TTireType::Steelbelt},
     {"Metal", {nullptr, nullptr, nullptr}, "Metal ", nullptr},
 };
+
+// Where the item names the notation first (0-based), -1 where it does not:
+// the places its reading below takes it from.
+qsizetype NotationIndex(const TTireNotation& Notation, const QString& Item)
+{
+    qsizetype At = Notation.Word ? IndexOfWord(Item, QLatin1String(Notation.Word)) : -1;
+    for (const char* Other : Notation.Others)
+        if (Other)
+            if (const int P = PosText(QLatin1String(Other), Item); P > 0 && (At < 0 || P - 1 < At))
+                At = P - 1;
+    return At;
+}
+
+// The kind the item names first, null when it names none.
+const TTireNotation* FirstKindNamed(const QString& Item)
+{
+    const TTireNotation* First = nullptr;
+    qsizetype FirstAt = -1;
+    for (const TTireNotation& Notation : TireNotations)
+        if (!Notation.Option)
+            if (const qsizetype At = NotationIndex(Notation, Item); At >= 0 && (FirstAt < 0 || At < FirstAt)) {
+                First = &Notation;
+                FirstAt = At;
+            }
+    return First;
+}
+
+// The tires a line of the result sets: 1 the front, 2 the rear, 3 both.
+int TirePlaces(const QString& Line)
+{
+    return Line.startsWith(QLatin1String("Front & Rear")) ? 3 : Line.startsWith(QLatin1String("Front")) ? 1 : 2;
+}
+
+// Whether a tire line names a kind of tire, not only options.
+bool NamesTireKind(const QString& Line)
+{
+    for (const TTireNotation& Notation : TireNotations)
+        if (!Notation.Option && PosText(QString::fromLatin1(Notation.Text).trimmed(), Line) > 0)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -78,7 +121,12 @@ QString DescribeTireItem(QString Item, bool DefaultRear, QString* Unread)
     Item = ReplaceText(Item, QStringLiteral("&"), QString());
     while (FindWordAndRemove(Item, QStringLiteral("BACK"))) {
     }
+    // A tire is of one kind: the first named is read, and another stays
+    // for the user, as stage 2 builds only one.
+    const TTireNotation* const Kind = FirstKindNamed(Item);
     for (const auto& G : TireNotations) {
+        if (!G.Option && &G != Kind)
+            continue;
         bool Found = G.Word && FindWordAndRemove(Item, QLatin1String(G.Word));
         for (const char* Other : G.Others)
             if (!Found && Other)
@@ -99,6 +147,8 @@ QString ParseTires(QString& S)
     // Each tire item is cut out of the text: what lies between the items is
     // kept, read once from left to right.
     QString Kept;
+    // The tires each line read so far still sets, the later lines taken off.
+    QVector<int> Sets;
     int Cursor = 1;
     // "TIRE" begins a word ("Tires", never "entire" or "retired").
     const auto NextTire = [&U](int From) {
@@ -115,14 +165,28 @@ QString ParseTires(QString& S)
         // The item in its written case; what it holds besides tire words
         // stays in the text, where the item was.
         QString Unread;
-        const QString Line = DescribeTireItem(Copy(S, A + 1, B - A - 1), !Lines.isEmpty(), &Unread);
+        const QString Item = Copy(S, A + 1, B - A - 1);
+        const QString Line = DescribeTireItem(Item, !Lines.isEmpty(), &Unread);
+        // Every line read is built whole: options after a set that name
+        // neither a kind nor the tires they go on ("tires: steel-belted
+        // radials") cannot be placed, and a set that would take every tire
+        // of a set before it from it is the second named for those tires.
+        const int Places = TirePlaces(Line);
+        const auto Hides = [Places](int Set) { return (Set & ~Places) == 0; };
+        const bool Placed = Lines.isEmpty()
+                            || ((NamesTireKind(Line) || DescribeTireItem(Item, false) == Line)
+                                && std::none_of(Sets.begin(), Sets.end(), Hides));
         // An item that names tires of no kind ("a spare tire in the bed")
-        // is no tire set: it stays in the text as it stood.
-        if (Line.endsWith(QLatin1String("Tires"))) {
+        // is no tire set, and one that cannot be placed is none either: it
+        // stays in the text as it stood.
+        if (Line.endsWith(QLatin1String("Tires")) || !Placed) {
             Kept += Copy(S, Cursor, qMin(B, int(S.size())) - Cursor + 1);
             Cursor = B + 1;
             continue;
         }
+        for (int& Set : Sets)
+            Set &= ~Places;
+        Sets += Places;
         Lines += Line;
         Kept += Copy(S, Cursor, A - Cursor + 1);
         if (!Unread.isEmpty() && Unread != QLatin1String("()"))

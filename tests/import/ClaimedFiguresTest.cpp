@@ -4,6 +4,8 @@
 #include "import/ClaimedFigures.h"
 #include "model/Global.h"
 
+#include <initializer_list>
+
 namespace {
 
 using Reader = QString (*)(QString&);
@@ -15,9 +17,19 @@ struct TReadCase {
     const char* Remains;
 };
 
+// Each reader gives the value and leaves the rest of the text.
+void CheckReads(std::initializer_list<TReadCase> Cases)
+{
+    for (const TReadCase& Case : Cases) {
+        QString S = QLatin1String(Case.Text);
+        EXPECT_EQ(Case.Read(S).toStdString(), Case.Value) << Case.Text;
+        EXPECT_EQ(S.toStdString(), Case.Remains) << Case.Text;
+    }
+}
+
 TEST(ClaimedFigures, ReadersTakeValueAndKeywordOut)
 {
-    const TReadCase Cases[] = {
+    CheckReads({
         {ParseAcceleration, "Accel, 5, Top Speed 110", "5", "Top Speed 110"},
         {ParseAcceleration, "Acceleration 10 Cargo", "10", "Cargo"},
         {ParseAcceleration, "Accel: 15", "15", ""},
@@ -56,12 +68,43 @@ TEST(ClaimedFigures, ReadersTakeValueAndKeywordOut)
         {ParseCargo, "2 Cargo Safes, MG", "", "2 Cargo Safes, MG"},
         {ParseCargo, "Cargo Safe", "", "Cargo Safe"},
         {ParseCargo, "Cargo", "", "Cargo"},
-    };
-    for (const TReadCase& Case : Cases) {
-        QString S = QLatin1String(Case.Text);
-        EXPECT_EQ(Case.Read(S).toStdString(), Case.Value) << Case.Text;
-        EXPECT_EQ(S.toStdString(), Case.Remains) << Case.Text;
-    }
+    });
+}
+
+// Every claimed figure reads its number alike: a full stop or a comma
+// before exactly three digits separates thousands; decimal places are kept
+// whole, so that the claim shows as not understood; a number read neither
+// way leaves the claim unread; what is glued to the figure ("mph", a
+// bracket, a quote mark) stays in the text, not in the claim.
+TEST(ClaimedFigures, EveryFigureReadsThousandsAndDecimalsAlike)
+{
+    CheckReads({
+        {ParseWeight, "HC 3, 4.100 lbs, $ 10", "4100", "HC 3, , $ 10"},
+        {ParseWeight, "HC 3, 4,100 lbs, $ 10", "4100", "HC 3, , $ 10"},
+        {ParseWeight, "HC 3, 4.100lbs", "4100", "HC 3, "},
+        {ParseWeight, "4.100 lbs", "4100", ""},
+        {ParseWeight, "Armor F10; 12.345.678 lbs", "12345678", "Armor F10; "},
+        {ParseWeight, "HC 3, 2.5 lbs", "2.5", "HC 3, "},
+        {ParseWeight, "HC 3, 4.10 lbs", "4.10", "HC 3, "},
+        {ParseWeight, "HC 3, 4.1000 lbs", "4.1000", "HC 3, "},
+        {ParseWeight, "HC 3, 4,10 lbs", "", "HC 3, 4,10 lbs"},
+        {ParseWeight, "HC 3, 4.1.00 lbs", "", "HC 3, 4.1.00 lbs"},
+        {ParseWeight, "Weight: 4.100, x", "4100", "x"},
+        {ParseWeight, "Armor F10 (4100 lbs)", "4100", "Armor F10 ()"},
+        {ParseWeight, "Weight: 4,100; x", "4100", "x"},
+        {ParseTopSpeed, "Top Speed 1.100, HC 2", "1100", "HC 2"},
+        {ParseTopSpeed, "Top Speed 102.5, HC 2", "102.5", "HC 2"},
+        {ParseTopSpeed, "Top Speed: 100mph, HC 2", "100", "mph, HC 2"},
+        {ParseTopSpeed, "Top Speed 100*; HC 2", "100", "*; HC 2"},
+        {ParseAcceleration, "Accel 5\", Top Speed 100", "5", "\", Top Speed 100"},
+        {ParseAcceleration, "Acceleration 10/15 mph", "10", "/15 mph"},
+        {ParseHC, "(Speed 100, HC 3)", "3", "(Speed 100, )"},
+        {ParseHC, "HC: -1, x", "-1", "x"},
+        {ParseHC, "HC: n/a, x", "n/a", "x"},
+        {ParseCost, "lbs, $ 12.345.678, Accel", "12345678", "lbs, Accel"},
+        {ParseCost, "lbs, $ 6,950.50, Accel", "6950.50", "lbs, Accel"},
+        {ParseCost, "Cost: 12.345", "12345", ""},
+    });
 }
 
 // The first number, with the minus sign that opens it (a handling class

@@ -5,6 +5,7 @@
 #include "gamecar/OfficialDescription.h"
 #include "import/BuildDesign.h"
 #include "import/ImportResult.h"
+#include "import/SecondVehicle.h"
 #include "import/TextSearch.h"
 #include "model/Global.h"
 
@@ -138,6 +139,52 @@ TEST_P(GeneratedRoundTrip, OfficialDescriptionReadsBackToTheSameDesign)
                               << "\n--- result\n" << Out.Result.join(QLatin1Char('\n')).toStdString()
                               << "\n--- leftovers\n" << Out.Leftovers.toStdString() << "\n--- claims\n"
                               << Differences.toStdString();
+        }
+    }
+    EXPECT_EQ(Failures, 0);
+}
+
+// Two generated designs as a numbered roster, with and without header, as
+// written, one item a line and wrapped: the first reads as it reads alone
+// and the second stays whole in the leftovers, under the line that says it
+// was not read.
+TEST_P(GeneratedRoundTrip, ANumberedRosterReadsItsFirstVehicleAlone)
+{
+    static const char* const Numbers[][2] = {{"1. ", "2. "}, {"1) ", "2) "}, {"#1 ", "#2 "}};
+    int Failures = 0;
+    const std::uint32_t First = FirstSeed + std::uint32_t(GetParam() * DesignsPerBlock);
+    for (std::uint32_t Seed = First; Seed < First + DesignsPerBlock; Seed += 10) {
+        const bool WithHeader = Seed % 2 == 0;
+        QString Written[2];
+        for (int Vehicle = 0; Vehicle < 2; ++Vehicle) {
+            TVehicle Design;
+            GenerateDesign(Design, Seed + std::uint32_t(Vehicle) * 7919, WithHeader);
+            RecalculateFigures(Design);
+            CrewBuffer = Design.Crew;
+            OfficialDescription(Design, WithHeader, Written[Vehicle]);
+            // The second comes back as the import normalised it, without
+            // the commas between thousands and runs of blanks.
+            Written[Vehicle] = CollapseSpaces(RemoveThousandsCommas(Written[Vehicle].trimmed()));
+        }
+        for (const int Width : {-1, 0, 47}) {
+            const auto& Number = Numbers[Seed / 10 % std::size(Numbers)];
+            const QString Alone = InLayout(QLatin1String(Number[0]) + Written[0], Width);
+            const QString Next = InLayout(QLatin1String(Number[1]) + Written[1], Width);
+            const QString Text = Alone + LineBreak + Next;
+            TImportResult Both;
+            ImportDescription(Text, Both);
+            TImportResult One;
+            ImportDescription(Alone, One);
+            const QString Expected = TrimSeparators(One.Leftovers + LineBreak + SecondVehicleNote + LineBreak
+                                                   + ReplaceLineBreaks(Next, LineBreak));
+            if (Both.Result == One.Result && Both.Leftovers == Expected)
+                continue;
+            if (++Failures <= 5)
+                ADD_FAILURE() << "seed " << Seed << ", " << LayoutName(Width, false) << "\n--- text\n"
+                              << Text.toStdString() << "\n--- result\n"
+                              << Both.Result.join(QLatin1Char('\n')).toStdString()
+                              << "\n--- alone\n" << One.Result.join(QLatin1Char('\n')).toStdString()
+                              << "\n--- leftovers\n" << Both.Leftovers.toStdString();
         }
     }
     EXPECT_EQ(Failures, 0);

@@ -131,3 +131,50 @@ TEST_F(Leftovers, WordsBeforeAnEngineAreNoPartOfIt)
 }
 
 } // namespace
+
+namespace {
+
+using HeaderLines = StageTwo;
+
+// What the header gives, each piece in its place and nothing lost: a line
+// above a header that stands whole on its line is no part of the name but
+// the notes, or left to the user where the header has notes of its own; an
+// abbreviation's full stop ends no author ("St." over its
+// name); a ";" of the notes stays when the lines are joined by "; ".
+TEST_F(HeaderLines, EveryPieceOfTheHeaderKeepsItsPlace)
+{
+    const QString Block = QStringLiteral("Van, Heavy Chassis, PR Tires, Medium Power Plant, Armor F20");
+    const struct {
+        const char* Header;
+        const char* Name;
+        const char* Author;
+        const char* Description;
+        const char* Leftovers = "";
+    } Cases[] = {
+        {"Here is my latest\nBrickbat, designed by Ann\n", "Brickbat", "Ann", "Here is my latest"},
+        {"Posted in the club letter\r\nBrickbat, designed by Ann\r\nFast and cheap\r\n", "Brickbat", "Ann",
+         "Fast and cheap", "Posted in the club letter"},
+        // A wrapped header keeps its name whole.
+        {"Brickbat\nMk. II, designed\nby Ann\n", "Brickbat Mk. II", "Ann", nullptr},
+        {"Brickbat, designed by Ann St.\nJames\n", "Brickbat", "Ann St. James", nullptr},
+        {"Brickbat, designed by Dr.\nSt. John\n", "Brickbat", "Dr. St. John", nullptr},
+        {"Brickbat by Mary St.\r\nClair\r\n", "Brickbat", "Mary St. Clair", nullptr},
+        {"Brickbat, designed by Ann; Fast; cheap and nasty; ", "Brickbat", "Ann", "Fast; cheap and nasty"},
+        {"Brickbat, designed by Ann; Fast; cheap; nasty; ", "Brickbat", "Ann", "Fast; cheap; nasty"},
+        {"Brickbat, designed by Ann; Fast, cheap; ", "Brickbat", "Ann", "Fast, cheap"},
+    };
+    for (const auto& Case : Cases) {
+        const QString Text = QLatin1String(Case.Header) + Block;
+        const TImportResult Out = StageOne(Text);
+        const std::string Shown = Text.toStdString() + "\n" + Out.Result.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Out.Result.value(0).toStdString(), std::string("* Name: ") + Case.Name) << Shown;
+        EXPECT_EQ(Out.Result.value(1).toStdString(), std::string("* Author: ") + Case.Author) << Shown;
+        if (Case.Description)
+            EXPECT_EQ(Out.Result.value(2).toStdString(), std::string("* Description: ") + Case.Description) << Shown;
+        else
+            EXPECT_EQ(Out.Result.value(2).toStdString(), "* Type: Van") << Shown;
+        EXPECT_EQ(Out.Leftovers.toStdString(), Case.Leftovers) << Shown;
+    }
+}
+
+} // namespace
