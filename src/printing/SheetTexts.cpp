@@ -36,7 +36,7 @@ TWeaponEntry WeaponEntry(const QString& name, const TWeaponType& W)
 
 QString WeaponDamageText(const TVehicle& V, const TWeaponType& W)
 {
-    const TVehicle::TDamageRoll roll = V.WeaponDamageRoll(W);
+    const TVehicle::TDamageRoll roll = V.WeaponDamageRoll(W).Counted();
     return DiceToStr(roll.Kind, roll.Dice, roll.Mod);
 }
 
