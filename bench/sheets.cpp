@@ -1,9 +1,11 @@
 // Drawing one record sheet and one duel sheet of a sample design into a
 // printer that writes the calls down: the time of the sheet's own work, with
-// no printer driver behind it.
+// no printer driver behind it. And the record sheet of that design with a
+// long name and author, measured and cut in real fonts.
 
 #include "common/WorkingFolder.h"
 #include "gamecar/GameCarFixture.h"
+#include "printing/ImagePrinter.h"
 #include "printing/RecordingPrinter.h"
 
 #include "gamecar/GameCar.h"
@@ -50,5 +52,42 @@ void BM_Sheet(benchmark::State& state, int kind)
 }
 BENCHMARK_CAPTURE(BM_Sheet, RecordSheet, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Sheet, DuelSheet, 1)->Unit(benchmark::kMillisecond);
+
+// The record sheet of Thunderwagon whose name and author are each
+// state.range(0) characters of words (0: its own), printed with the
+// program's own canvas, whose fonts measure every text the title block fits,
+// onto a picture of the sheet's top, where the title block stands.
+void BM_LongNameAndAuthor(benchmark::State& state)
+{
+    UseShippedRules();
+    const TWorkingFolder folder(QStringLiteral(RIGSMITH_RUNTIME_DIR));
+    LoadGraphics();
+    {
+        TImagePrinter page(4761, 6780, 600, QRect(0, 0, 4761, 600));
+        TGameCar car;
+        QString err;
+        car.Vehicle->Load(QStringLiteral("Designs/Thunderwagon.vx"), err);
+        if (!err.isEmpty())
+            state.SkipWithError(err.toStdString().c_str());
+        const int length = int(state.range(0));
+        if (length > 0) {
+            const QString words = QStringLiteral("Thunderwagon Mark Twelve of the Northern Roads ");
+            car.Vehicle->Name = words.repeated(length / words.size() + 1).left(length);
+            car.Vehicle->Author = car.Vehicle->Name;
+        }
+        CrewBuffer = car.Vehicle->Crew;
+        car.Reset();
+        TBitmap32 layoutPicture;
+        layoutPicture.SetSize(365, 373);
+        TfrmPrint form(nullptr, layoutPicture);
+        form.SetupPrint(&car, true);
+        for (auto _ : state) {
+            page.Noted().Texts.clear();
+            form.PrintSheet(0, &car);
+        }
+    }
+    FreeGraphics();
+}
+BENCHMARK(BM_LongNameAndAuthor)->Arg(0)->Arg(320)->Arg(3200)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -136,14 +136,14 @@ void TfrmPrint::PrintTitleBlock(int X, int Y, int W)
     SetCanvasFont(PrintFont ? QStringLiteral("StopD") : QStringLiteral("Courier New"), 30);
     TPageCanvas& canvas = Printer().Canvas();
     const auto fits = [&](int) {
-        return canvas.TextWidth(V.Name) <= limit && canvas.TextInk(V.Name).Height() <= authorTop - highest;
+        return TextFits(V.Name, limit) && canvas.TextInk(V.Name).Height() <= authorTop - highest;
     };
     ShrinkToFit(30, ReadableFontSize, fsBold, fits);
     const QString name = ElideText(V.Name, limit);
     TextOutCentred(centre, std::min(ScaleY(Y) + ScaleY(50), authorTop - canvas.TextInk(name).Bottom), name);
     // The author keeps inside the box as the name does: smaller, then cut.
     SetCanvasFont(QStringLiteral("MS Sans Serif"), 8);
-    ShrinkToFit(8, ReadableFontSize, fsBold, [&](int) { return canvas.TextWidth(V.Author) <= limit; });
+    ShrinkToFit(8, ReadableFontSize, fsBold, [&](int) { return TextFits(V.Author, limit); });
     TextOutCentred(centre, authorTop, ElideText(V.Author, limit));
     SetCanvasFont(QStringLiteral("MS Sans Serif"), 8);
     TextOutCentred(centre, ScaleY(Y) + ScaleY(400), Format(QStringLiteral("- %d -"), {V.GetYear(YearList)}));
@@ -368,7 +368,7 @@ void TfrmPrint::PrintDescription(int X, int Y, int W, int H, bool WithHeader)
     const auto fitsAs = [&](const QStringList& source, int size) {
         breakLines(source, size);
         return std::all_of(printed.begin(), printed.end(), [&](const TPrintedLine& line) {
-            return above(line) && canvas.TextWidth(line.Text) <= width;
+            return above(line) && TextFits(line.Text, width);
         });
     };
     // A long description is printed smaller until it fits its box, so that
