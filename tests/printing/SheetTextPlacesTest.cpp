@@ -433,10 +433,15 @@ TEST_F(SheetTextPlacesTest, EverySideFigureKeepsToItsSideAtAnyListLength)
                 EXPECT_FALSE(figures[i].Box.adjusted(-blank, -blank, blank, blank).intersects(figures[j].Box))
                     << figures[i].Label.toStdString() << " near " << figures[j].Label.toStdString();
 
+        // Every text of the list, the count of the lines it leaves out
+        // included, lies inside the armor frame.
+        const QRect frame(1, 540, 1857, 2177);
         QVector<QRect> listLines;
-        for (const TCAListText& line : ComponentArmorList(*FCar, LayoutPicture.Width(), LayoutPicture.Height()))
+        for (const TCAListText& line : ComponentArmorList(*FCar, LayoutPicture.Width(), LayoutPicture.Height())) {
             listLines << QRect(-160 + 6 * line.Place.left(), 500 + 6 * line.Place.top(), 6 * line.Place.width(),
                                6 * line.Place.height());
+            EXPECT_TRUE(frame.contains(listLines.last())) << line.Text.toStdString();
+        }
         QVector<QRect> covered;
         for (const TFigure& figure : figures)
             covered << figure.Box;
