@@ -257,7 +257,6 @@ void TfrmPrint::PrintArmor(int X, int Y, int W)
     const TVehicle& V = *FCar->Vehicle;
     const TArmor& a = V.Armor;
     const TArmorKind kind = V.ArmorKind();
-    const int middle = X + W / 2;
     // The centred rows keep clear of the side columns.
     const int centreWidth = W - 4 * 200;
     const bool pod = V.EWP > 0 && !V.EWPR;
@@ -265,15 +264,18 @@ void TfrmPrint::PrintArmor(int X, int Y, int W)
     // writes them: front, left, right, top, under, back, pod, type line.
     TArmorFigures figures(FLayoutPicture, ComponentArmorList(*FCar, FLayoutPicture.Width(), FLayoutPicture.Height()),
                           X, Y, W);
-    figures.Add(0, PlaceFittedText(QStringLiteral("Front Armor:"), middle, Y + 40, centreWidth, 12, fsBold, true));
-    figures.Add(1, PlaceFittedText(ArmorValue(kind, a.Front, a.FrontM), middle, Y + 140, centreWidth, 12, fsBold, true));
+    // The centred figures stand where the plan leaves them free, so that
+    // none hides a picture of it (the nose's and the tail's weapons, an
+    // airdam).
+    figures.PlaceCentred(0, {QStringLiteral("Front Armor:"), ArmorValue(kind, a.Front, a.FrontM)}, Y + 40,
+                         centreWidth, 12, fsBold);
     if (!pod)
-        figures.Add(10, PlaceFittedText(QStringLiteral("Back: ") + ArmorValue(kind, a.Back, a.BackM), middle, Y + 2020,
-                                        centreWidth, 12, fsBold, true));
+        figures.PlaceCentred(10, {QStringLiteral("Back: ") + ArmorValue(kind, a.Back, a.BackM)}, Y + 2020,
+                             centreWidth, 12, fsBold);
     // The type line comes below the centred back row and keeps clear of the
     // back and pod figures beside it (up to 200 either side of theirs).
-    figures.Add(14, PlaceFittedText(Format(QStringLiteral("Armor Type: %s"), {ArmorTypeText(V)}), middle, Y + 2120,
-                                    pod ? centreWidth : W, 10, 0, true));
+    figures.PlaceCentred(14, {Format(QStringLiteral("Armor Type: %s"), {ArmorTypeText(V)})}, Y + 2120,
+                         pod ? centreWidth : W, 10, 0);
 
     QVector<int> rows{Y + 500, Y + 1300};
     // A plain pod has armor of its own, shown beside the back's.
