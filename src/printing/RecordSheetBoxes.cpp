@@ -110,6 +110,74 @@ bool IsBreakPoint(const QString& line, qsizetype p)
     return c == QLatin1Char(';');
 }
 
+// The pieces one line of the description breaks into in the canvas font,
+// each trimmed, the rest after the last break last (empty when nothing is
+// left). A piece ends at the last place to break before its width (scaled
+// as a font size is) reaches limit; where it has none, the line runs on to
+// the first place after. The place it reaches the limit is found by
+// measuring starts in doubling steps and then by halving, so that a line
+// costs about its length however long it runs on.
+QStringList BreakLine(const QString& line, int limit)
+{
+    TPageCanvas& canvas = Printer().Canvas();
+    const qsizetype n = line.size();
+    QStringList pieces;
+    qsizetype start = 0;
+    // The first character that may end a piece: none before the one at
+    // which the piece before was found too wide.
+    qsizetype from = 0;
+    for (;;) {
+        from = std::max(from, start);
+        if (from >= n)
+            break;
+        const auto reaches = [&](qsizetype i) {
+            return ScaleFontSize(canvas.TextWidth(line.mid(start, i + 1 - start))) >= limit;
+        };
+        // The first character from `from` on at which the piece reaches the limit.
+        qsizetype reached = from;
+        if (!reaches(from)) {
+            qsizetype below = from;
+            // n where no character is known to reach it.
+            reached = n;
+            for (qsizetype step = 1; below + step < n; step *= 2) {
+                if (reaches(below + step)) {
+                    reached = below + step;
+                    break;
+                }
+                below += step;
+            }
+            while (reached - below > 1) {
+                const qsizetype middle = below + (reached - below) / 2;
+                if (reaches(middle))
+                    reached = middle;
+                else
+                    below = middle;
+            }
+            if (reached >= n)
+                break;
+        }
+        qsizetype p = reached;
+        while (p >= start && !IsBreakPoint(line, p))
+            --p;
+        qsizetype found = reached;
+        if (p < start) {
+            // Without a place to break before, the line runs on to the next.
+            p = reached + 1;
+            while (p < n && !IsBreakPoint(line, p))
+                ++p;
+            if (p >= n)
+                break;
+            found = p;
+        }
+        pieces << line.mid(start, p + 1 - start).trimmed();
+        from = found + 1;
+        start = p + 1;
+        while (start < n && line[start] == QLatin1Char(' '))
+            ++start;
+    }
+    return pieces << line.mid(start).trimmed();
+}
+
 // Where the description's closing figures start (acceleration, top speed,
 // handling class, weight and cost), -1 when the line has none.
 qsizetype FiguresStart(const QString& line)
@@ -341,26 +409,13 @@ void TfrmPrint::PrintDescription(int X, int Y, int W, int H, bool WithHeader)
         int y = 0;
         // The first line holds the header, or nothing when there is none.
         for (qsizetype l = 1; l < source.size(); ++l) {
-            const QString& line = source[l];
-            qsizetype start = 0;
-            for (qsizetype i = 0; i < line.size(); ++i) {
-                if (i < start || ScaleFontSize(canvas.TextWidth(line.mid(start, i + 1 - start))) < limit)
-                    continue;
-                qsizetype p = i;
-                while (p >= start && !IsBreakPoint(line, p))
-                    --p;
-                // Without a place to break, the line runs on.
-                if (p < start)
-                    continue;
-                printed.append({line.mid(start, p + 1 - start).trimmed(), y});
+            const QStringList pieces = BreakLine(source[l], limit);
+            for (qsizetype k = 0; k + 1 < pieces.size(); ++k) {
+                printed.append({pieces[k], y});
                 y += 9 * size;
-                start = p + 1;
-                while (start < line.size() && line[start] == QLatin1Char(' '))
-                    ++start;
             }
-            const QString rest = line.mid(start).trimmed();
-            if (!rest.isEmpty())
-                printed.append({rest, y});
+            if (!pieces.last().isEmpty())
+                printed.append({pieces.last(), y});
             y += 10 * size;
         }
     };
