@@ -16,8 +16,35 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
+
+// Thunderwagon, given the name and author of `text` unless it is empty, its
+// print form set up for the printer of the moment with an unfilled plan.
+struct TSampleSheet
+{
+    TSampleSheet(benchmark::State& state, const QString& text)
+    {
+        QString err;
+        Car.Vehicle->Load(QStringLiteral("Designs/Thunderwagon.vx"), err);
+        if (!err.isEmpty())
+            state.SkipWithError(err.toStdString().c_str());
+        if (!text.isEmpty()) {
+            Car.Vehicle->Name = text;
+            Car.Vehicle->Author = text;
+        }
+        CrewBuffer = Car.Vehicle->Crew;
+        Car.Reset();
+        LayoutPicture.SetSize(365, 373);
+        Form = std::make_unique<TfrmPrint>(nullptr, LayoutPicture);
+        Form->SetupPrint(&Car, true);
+    }
+
+    TGameCar Car;
+    TBitmap32 LayoutPicture;
+    std::unique_ptr<TfrmPrint> Form;
+};
 
 // kind 0 the record sheet, 1 the duel sheet.
 void BM_Sheet(benchmark::State& state, int kind)
@@ -27,23 +54,13 @@ void BM_Sheet(benchmark::State& state, int kind)
     LoadGraphics();
     {
         TRecordingPrinter page;
-        TGameCar car;
-        QString err;
-        car.Vehicle->Load(QStringLiteral("Designs/Thunderwagon.vx"), err);
-        if (!err.isEmpty())
-            state.SkipWithError(err.toStdString().c_str());
-        CrewBuffer = car.Vehicle->Crew;
-        car.Reset();
-        TBitmap32 layoutPicture;
-        layoutPicture.SetSize(365, 373);
-        TfrmPrint form(nullptr, layoutPicture);
-        form.SetupPrint(&car, true);
+        TSampleSheet sheet(state, QString());
         int calls = 0;
         for (auto _ : state) {
             page.Recorder.Log.clear();
             page.Recorder.Texts.clear();
             page.Recorder.DrawnCorners.clear();
-            form.PrintSheet(kind, &car);
+            sheet.Form->PrintSheet(kind, &sheet.Car);
             calls = page.Recorder.Log.size();
         }
         state.counters["calls"] = calls;
@@ -64,26 +81,12 @@ void BM_LongNameAndAuthor(benchmark::State& state)
     LoadGraphics();
     {
         TImagePrinter page(4761, 6780, 600, QRect(0, 0, 4761, 600));
-        TGameCar car;
-        QString err;
-        car.Vehicle->Load(QStringLiteral("Designs/Thunderwagon.vx"), err);
-        if (!err.isEmpty())
-            state.SkipWithError(err.toStdString().c_str());
         const int length = int(state.range(0));
-        if (length > 0) {
-            const QString words = QStringLiteral("Thunderwagon Mark Twelve of the Northern Roads ");
-            car.Vehicle->Name = words.repeated(length / words.size() + 1).left(length);
-            car.Vehicle->Author = car.Vehicle->Name;
-        }
-        CrewBuffer = car.Vehicle->Crew;
-        car.Reset();
-        TBitmap32 layoutPicture;
-        layoutPicture.SetSize(365, 373);
-        TfrmPrint form(nullptr, layoutPicture);
-        form.SetupPrint(&car, true);
+        const QString words = QStringLiteral("Thunderwagon Mark Twelve of the Northern Roads ");
+        TSampleSheet sheet(state, words.repeated(length / words.size() + 1).left(length));
         for (auto _ : state) {
             page.Noted().Texts.clear();
-            form.PrintSheet(0, &car);
+            sheet.Form->PrintSheet(0, &sheet.Car);
         }
     }
     FreeGraphics();
