@@ -510,6 +510,10 @@ constexpr int CAListInnerBottom = 334;
 // The smallest type of the list, still 6 points on the sheet.
 constexpr int CAListSmallestFont = 9;
 
+// Every text of the list, its count included, stays inside the sheet's
+// armor frame, a few pixels clear of its edges.
+const QRect CAListFrame(QPoint(CAListLeft, 0), QPoint(CAListRight, CAListInnerBottom));
+
 // Whether r reaches into the columns below CAListBottom that the sheet's
 // armor figures keep for themselves.
 bool InFigureColumns(const QRect& r)
@@ -541,8 +545,8 @@ QVector<TCAListText> LayOutCAList(const TBitmap32& plan, const QStringList& line
         const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
         TTextPlaces places([&drawn](const QRect& r) { return !drawn.Free(r); });
         const auto free = [&](const QRect& r) {
-            return !places.Drawn(r.adjusted(-1, -1, 1, 1)) && !places.MeetsTaken(r.adjusted(-blank, -1, blank, 1))
-                && !InFigureColumns(r);
+            return CAListFrame.contains(r) && !places.Drawn(r.adjusted(-1, -1, 1, 1))
+                && !places.MeetsTaken(r.adjusted(-blank, -1, blank, 1)) && !InFigureColumns(r);
         };
         QVector<TCAListText> laid;
         const auto take = [&](const QString& text, const QRect& place) {

@@ -237,9 +237,28 @@ bool TVehicle::HasSidePods() const
     return EWP > 0 && EWP % 2 == 1;
 }
 
+int TVehicle::TDamageRoll::Least() const
+{
+    if (Kind == dkNone)
+        return 0;
+    return CheckedMul(CheckedAdd(Mod, Dice), Objects);
+}
+
+int TVehicle::TDamageRoll::Most() const
+{
+    if (Kind == dkNone)
+        return 0;
+    return CheckedMul(CheckedAdd(Mod, CheckedMul(6, Dice)), Objects);
+}
+
+TVehicle::TDamageRoll TVehicle::TDamageRoll::Counted() const
+{
+    return TDamageRoll{Kind, CheckedMul(Dice, Objects), CheckedMul(Mod, Objects), 1};
+}
+
 TVehicle::TDamageRoll TVehicle::WeaponDamageRoll(const TWeaponType& W) const
 {
-    TDamageRoll roll{W.DamageKind, W.DamageDice, W.DamageMod};
+    TDamageRoll roll{W.DamageKind, W.DamageDice, W.DamageMod, std::max(1, W.NrOfObjects)};
     if (W.LaserPulse)
         roll.Mod = CheckedAdd(roll.Mod, roll.Dice);
     TAmmoType ammo;
@@ -252,35 +271,20 @@ TVehicle::TDamageRoll TVehicle::WeaponDamageRoll(const TWeaponType& W) const
 int TVehicle::RollWeaponDamage(const TWeaponType& W, int& Min, int& Max, int& Sixes) const
 {
     Sixes = 0;
-    // A weapon that does no damage (a smokescreen, say) rolls nothing.
-    if (W.DamageKind == dkNone) {
-        Min = 0;
-        Max = 0;
-        return 0;
-    }
     const TDamageRoll roll = WeaponDamageRoll(W);
-    const int dice = roll.Dice;
-    const int m = roll.Mod;
-    int result = m;
-    if (dice == 0) {
-        Min = m;
-        Max = m;
-    } else {
-        Min = CheckedAdd(m, dice);
-        Max = CheckedAdd(m, CheckedMul(6, dice));
-        for (int i = 0; i < dice; ++i) {
-            const int roll = Random(6) + 1;
-            if (roll == 6)
-                ++Sixes;
-            result = CheckedAdd(result, roll);
-        }
+    Min = roll.Least();
+    Max = roll.Most();
+    // A weapon that does no damage (a smokescreen, say) rolls nothing.
+    if (roll.Kind == dkNone)
+        return 0;
+    int result = roll.Mod;
+    for (int i = 0; i < roll.Dice; ++i) {
+        const int die = Random(6) + 1;
+        if (die == 6)
+            ++Sixes;
+        result = CheckedAdd(result, die);
     }
-    if (W.NrOfObjects >= 2) {
-        Min = CheckedMul(Min, W.NrOfObjects);
-        Max = CheckedMul(Max, W.NrOfObjects);
-        result = CheckedMul(result, W.NrOfObjects);
-    }
-    return result;
+    return CheckedMul(result, roll.Objects);
 }
 
 int TVehicle::EffectivePower() const

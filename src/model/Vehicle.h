@@ -82,12 +82,20 @@ public:
     // The dice and modifier a weapon's damage is rolled with: the table's
     // dice, the pulse laser's point per die and the ammunition's bonus per
     // die folded into the modifier. A weapon of several objects rolls this
-    // once for each of them.
+    // once and counts it for each of them.
     struct TDamageRoll
     {
         TDamageKind Kind = dkNone;
         int Dice = 0;
         int Mod = 0;
+        int Objects = 1;
+
+        // The least and the most the weapon does, its objects counted.
+        int Least() const;
+        int Most() const;
+        // The whole damage in one roll's terms, with the same least and
+        // most: the dice and the modifier counted for each object.
+        TDamageRoll Counted() const;
     };
     TDamageRoll WeaponDamageRoll(const TWeaponType& W) const;
     int RollWeaponDamage(const TWeaponType& W, int& Min, int& Max, int& Sixes) const;

@@ -25,6 +25,12 @@ constexpr int SmallestSideSize = 7;
 // The side columns run from just below the frame's top to its bottom.
 constexpr int ColumnTop = 45;
 constexpr int ColumnBottom = 2210;
+// The frame's top and bottom edges below the armor section's Y: the sheet
+// draws it from layout row 540 to 2717 round the section at 500.
+constexpr int FrameTop = 40;
+constexpr int FrameBottom = 2217;
+// How far a centred figure may move up or down from its row to a free place.
+constexpr int CentredShift = 200;
 // A pair's value stands this far below its label at size 12, and the next
 // pair below the list this far below the one before it.
 constexpr int ValueDrop = 100;
@@ -38,6 +44,15 @@ QRect Inclusive(const TRect& r)
 void Move(TPlacedText& text, int dx, int dy)
 {
     text.Place = TRect{text.Place.Left + dx, text.Place.Top + dy, text.Place.Right + dx, text.Place.Bottom + dy};
+}
+
+// Texts placed at their layout rows, as they are placed at those rows moved
+// down by shift: they are fitted once, not again at every place tried.
+QVector<TPlacedText> Shifted(QVector<TPlacedText> texts, const QVector<int>& rows, int shift)
+{
+    for (qsizetype k = 0; k < texts.size(); ++k)
+        Move(texts[k], 0, ScaleY(rows[k] + shift) - ScaleY(rows[k]));
+    return texts;
 }
 
 // The text's place with a field's margin of air beside it.
@@ -148,14 +163,77 @@ bool TArmorFigures::InColumnClear(const QVector<TPlacedText>& pair, bool clearOf
     });
 }
 
+// The centred figures stand one below the other as rows of their own, so
+// they keep clear of the figures' places without a blank between.
+bool TArmorFigures::InFrameClear(const QVector<TPlacedText>& texts) const
+{
+    return std::none_of(texts.begin(), texts.end(), [&](const TPlacedText& text) {
+        const TRect aired = WithAir(text);
+        return text.Place.Top < ScaleY(FY + FrameTop) || text.Place.Bottom > ScaleY(FY + FrameBottom)
+            || aired.Left < ScaleX(FX) || aired.Right > ScaleX(FX + FW) || FList.Drawn(Inclusive(aired))
+            || OnList(text) || FFigures.MeetsTaken(Inclusive(text.Place));
+    });
+}
+
+void TArmorFigures::PlaceCentred(int rank, const QStringList& texts, int Y, int W, int size, TFontStyles style)
+{
+    const int middle = FX + FW / 2;
+    QVector<int> rows;
+    QVector<TPlacedText> fitted;
+    const auto fit = [&](int s) {
+        rows.clear();
+        fitted.clear();
+        for (qsizetype k = 0; k < texts.size(); ++k) {
+            rows << Y + int(k) * ValueDrop * s / 12;
+            fitted << PlaceFittedText(texts[k], middle, rows.last(), W, s, style, true);
+        }
+    };
+    // Centred, or against the frame's left (side -1) or right (1) edge.
+    const auto place = [&](int shift, int side) {
+        QVector<TPlacedText> placed = Shifted(fitted, rows, shift);
+        for (TPlacedText& text : placed) {
+            if (side < 0)
+                Move(text, ScaleX(FX + 2 * FieldMargin) - text.Place.Left, 0);
+            else if (side > 0)
+                Move(text, ScaleX(FX + FW - 2 * FieldMargin) - text.Place.Right, 0);
+        }
+        return placed;
+    };
+    const auto keep = [&](const QVector<TPlacedText>& placed) {
+        for (qsizetype k = 0; k < placed.size(); ++k)
+            Add(rank + int(k), placed[k]);
+    };
+    for (const int reach : {CentredShift, FrameBottom - FrameTop}) {
+        for (int s = size; s >= SmallestSideSize; --s) {
+            fit(s);
+            QVector<TPlacedText> placed;
+            const auto shift = NearestAccepted(reach, ShiftStep, [&](int shift) {
+                for (const int side : {0, -1, 1}) {
+                    placed = place(shift, side);
+                    if (InFrameClear(placed))
+                        return true;
+                }
+                return false;
+            });
+            if (shift) {
+                keep(placed);
+                return;
+            }
+        }
+    }
+    fit(size);
+    keep(fitted);
+}
+
 // The pair at its row when the plan leaves it free; else at the nearest free
 // place up or down the column, centred on it or against the frame's outer
 // edge, in size largest or a little smaller.
 bool TArmorFigures::PlaceInColumn(const TSideFigure& figure, bool leftColumn, int largest, bool clearOfPlan,
                                   int maxShift)
 {
+    QVector<TPlacedText> fitted;
     const auto place = [&](int size, int shift, bool outer) {
-        QVector<TPlacedText> pair = Pair(figure, leftColumn, size, shift);
+        QVector<TPlacedText> pair = Shifted(fitted, {figure.Y, figure.Y + ValueDrop * size / 12}, shift);
         if (outer) {
             for (TPlacedText& text : pair) {
                 const int dx = leftColumn ? ScaleX(FX + 2 * FieldMargin) - text.Place.Left
@@ -166,6 +244,7 @@ bool TArmorFigures::PlaceInColumn(const TSideFigure& figure, bool leftColumn, in
         return pair;
     };
     for (int size = largest; size >= largest - 2; --size) {
+        fitted = Pair(figure, leftColumn, size, 0);
         QVector<TPlacedText> pair;
         const auto shift = NearestAccepted(maxShift, ShiftStep, [&](int shift) {
             for (const bool outer : {false, true}) {
@@ -185,21 +264,22 @@ bool TArmorFigures::PlaceInColumn(const TSideFigure& figure, bool leftColumn, in
 }
 
 // Where the plan leaves too little room for all of a column's figures in
-// size 12, they are printed smaller, down to size 7, before any goes over the
-// plan; then the nearest places clear of the other figures and of the
-// component-armor list are taken, over the plan with a field behind them,
-// then such places anywhere up or down the column. The list keeps out of
+// size 12, they are printed smaller, down to size 7, then anywhere up or
+// down the column, before any goes over the plan; only then the nearest
+// places clear of the other figures and of the component-armor list are
+// taken, over the plan with a field behind them, then such places anywhere
+// up or down the column. The list keeps out of
 // the columns below its sides, so that they always find room there; should
 // they not, they stay at their rows, on their own side all the same.
 void TArmorFigures::PlaceColumn(const QVector<TSideFigure>& figures, bool leftColumn)
 {
     const qsizetype before = FTexts.size();
-    for (const int pass : {0, 1, 2}) {
+    for (const int pass : {0, 1, 2, 3}) {
         for (int largest = 12; largest - 2 >= SmallestSideSize; --largest) {
             FColumnFloor = 0;
             if (std::all_of(figures.begin(), figures.end(), [&](const TSideFigure& figure) {
-                    return PlaceInColumn(figure, leftColumn, largest, pass == 0,
-                                         pass < 2 ? MaxShift : ColumnBottom - ColumnTop);
+                    return PlaceInColumn(figure, leftColumn, largest, pass < 2,
+                                         pass % 2 == 0 ? MaxShift : ColumnBottom - ColumnTop);
                 }))
                 return;
             KeepFirst(before);

@@ -5,6 +5,7 @@
 #include "printing/PrintUtils.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 struct TCAListText;
@@ -36,6 +37,15 @@ public:
     TArmorFigures& operator=(const TArmorFigures&) = delete;
 
     void Add(int rank, const TPlacedText& text);
+    // Places a figure centred on the frame's middle within width W, its
+    // texts one below the other from the row Y (a label and its value, or
+    // one line; ranks from rank on), where the plan leaves it free and
+    // clear of the list and the figures placed: at its row, else at the
+    // nearest such place a little up or down, centred or against the
+    // frame's left or right edge, in size or smaller down to size 7; then
+    // anywhere up or down the frame. Where the plan leaves no such place
+    // at all, it stays at its row (a field behind it keeps it readable).
+    void PlaceCentred(int rank, const QStringList& texts, int Y, int W, int size, TFontStyles style);
     // The rows at which a column's figures are wanted, moved below the
     // component-armor list where it reaches them, and kept inside the frame.
     QVector<int> BelowList(QVector<int> rows, bool leftColumn) const;
@@ -51,6 +61,7 @@ public:
 private:
     QVector<TPlacedText> Pair(const TSideFigure& figure, bool leftColumn, int size, int dy) const;
     bool InColumnClear(const QVector<TPlacedText>& pair, bool clearOfPlan) const;
+    bool InFrameClear(const QVector<TPlacedText>& texts) const;
     bool PlaceInColumn(const TSideFigure& figure, bool leftColumn, int largest, bool clearOfPlan, int maxShift);
     void Keep(int rank, const QVector<TPlacedText>& pair);
     void KeepFirst(qsizetype count);

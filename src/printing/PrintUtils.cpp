@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QTextBoundaryFinder>
 #include <QVector>
 #include <algorithm>
 #include <cmath>
@@ -140,19 +141,57 @@ int ShrinkToFit(int size, int minimum, TFontStyles style, const std::function<bo
 QString CutText(const QString& text, int width)
 {
     TPageCanvas& canvas = Printer().Canvas();
-    QString kept = text;
-    while (!kept.isEmpty() && canvas.TextWidth(kept + Ellipsis) > width) {
-        kept.chop(1);
-        // A cut word is not left hanging after a blank.
-        while (kept.endsWith(QLatin1Char(' ')))
-            kept.chop(1);
+    const auto fits = [&](const QString& kept) { return canvas.TextWidth(kept + Ellipsis) <= width; };
+    if (fits(text))
+        return text + Ellipsis;
+    // A cut falls between two letters, never inside one (a letter of two
+    // code units, or with its accents), and leaves no blank hanging at the
+    // end of a cut word.
+    QVector<qsizetype> cuts{0};
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = letters.toNextBoundary(); at > 0 && at < text.size(); at = letters.toNextBoundary())
+        cuts << at;
+    const auto kept = [&](qsizetype k) {
+        qsizetype end = cuts[k];
+        while (end > 0 && text[end - 1] == QLatin1Char(' '))
+            --end;
+        return text.left(end);
+    };
+    // The longest start that fits, looked for from the text's start in
+    // doubling steps and then by halving, so that only starts of about the
+    // length that fits are measured: a long text costs little more than
+    // finding its letters.
+    qsizetype fitting = 0;
+    qsizetype step = 1;
+    while (fitting + step < cuts.size() && fits(kept(fitting + step))) {
+        fitting += step;
+        step *= 2;
     }
-    return kept + Ellipsis;
+    qsizetype tooLong = std::min(fitting + step, cuts.size());
+    while (tooLong - fitting > 1) {
+        const qsizetype middle = fitting + (tooLong - fitting) / 2;
+        if (fits(kept(middle)))
+            fitting = middle;
+        else
+            tooLong = middle;
+    }
+    return kept(fitting) + Ellipsis;
+}
+
+bool TextFits(const QString& text, int width)
+{
+    TPageCanvas& canvas = Printer().Canvas();
+    for (qsizetype length = 64; length < text.size(); length *= 2) {
+        const qsizetype start = text[length - 1].isHighSurrogate() ? length - 1 : length;
+        if (canvas.TextWidth(text.left(start)) > width)
+            return false;
+    }
+    return canvas.TextWidth(text) <= width;
 }
 
 QString ElideText(const QString& text, int width)
 {
-    return Printer().Canvas().TextWidth(text) <= width ? text : CutText(text, width);
+    return TextFits(text, width) ? text : CutText(text, width);
 }
 
 namespace {
@@ -162,9 +201,8 @@ namespace {
 // still does not; returns the size, the canvas font left at it.
 int FitText(QString& text, int W, int size, TFontStyles style)
 {
-    TPageCanvas& canvas = Printer().Canvas();
     const int limit = ScaleX(W);
-    const auto fits = [&](int) { return canvas.TextWidth(text) <= limit; };
+    const auto fits = [&](int) { return TextFits(text, limit); };
     const int fitted = ShrinkToFit(size, ReadableFontSize, style, fits);
     text = ElideText(text, limit);
     return fitted;

@@ -68,8 +68,15 @@ int ShrinkToFit(int size, int minimum, TFontStyles style, const std::function<bo
 // What ends a text that was cut.
 constexpr QChar Ellipsis(u'\u2026');
 // The longest start of the text that, followed by an ellipsis, is at most
-// width printer pixels wide in the canvas font, with that ellipsis.
+// width printer pixels wide in the canvas font, with that ellipsis: the
+// whole text where it fits so, else a start cut between two letters and
+// without the blanks that end it. Its cost grows with the text's length,
+// the starts it measures with the length that fits.
 QString CutText(const QString& text, int width);
+// Whether the text is at most width printer pixels wide in the canvas font.
+// A long text is measured by ever longer starts, doubling, so that one far
+// too wide costs about as much as the start that fits.
+bool TextFits(const QString& text, int width);
 // The text as it is when it is at most width printer pixels wide in the
 // canvas font, else cut (CutText).
 QString ElideText(const QString& text, int width);

@@ -110,6 +110,74 @@ bool IsBreakPoint(const QString& line, qsizetype p)
     return c == QLatin1Char(';');
 }
 
+// The pieces one line of the description breaks into in the canvas font,
+// each trimmed, the rest after the last break last (empty when nothing is
+// left). A piece ends at the last place to break before its width (scaled
+// as a font size is) reaches limit; where it has none, the line runs on to
+// the first place after. The place it reaches the limit is found by
+// measuring starts in doubling steps and then by halving, so that a line
+// costs about its length however long it runs on.
+QStringList BreakLine(const QString& line, int limit)
+{
+    TPageCanvas& canvas = Printer().Canvas();
+    const qsizetype n = line.size();
+    QStringList pieces;
+    qsizetype start = 0;
+    // The first character that may end a piece: none before the one at
+    // which the piece before was found too wide.
+    qsizetype from = 0;
+    for (;;) {
+        from = std::max(from, start);
+        if (from >= n)
+            break;
+        const auto reaches = [&](qsizetype i) {
+            return ScaleFontSize(canvas.TextWidth(line.mid(start, i + 1 - start))) >= limit;
+        };
+        // The first character from `from` on at which the piece reaches the limit.
+        qsizetype reached = from;
+        if (!reaches(from)) {
+            qsizetype below = from;
+            // n where no character is known to reach it.
+            reached = n;
+            for (qsizetype step = 1; below + step < n; step *= 2) {
+                if (reaches(below + step)) {
+                    reached = below + step;
+                    break;
+                }
+                below += step;
+            }
+            while (reached - below > 1) {
+                const qsizetype middle = below + (reached - below) / 2;
+                if (reaches(middle))
+                    reached = middle;
+                else
+                    below = middle;
+            }
+            if (reached >= n)
+                break;
+        }
+        qsizetype p = reached;
+        while (p >= start && !IsBreakPoint(line, p))
+            --p;
+        qsizetype found = reached;
+        if (p < start) {
+            // Without a place to break before, the line runs on to the next.
+            p = reached + 1;
+            while (p < n && !IsBreakPoint(line, p))
+                ++p;
+            if (p >= n)
+                break;
+            found = p;
+        }
+        pieces << line.mid(start, p + 1 - start).trimmed();
+        from = found + 1;
+        start = p + 1;
+        while (start < n && line[start] == QLatin1Char(' '))
+            ++start;
+    }
+    return pieces << line.mid(start).trimmed();
+}
+
 // Where the description's closing figures start (acceleration, top speed,
 // handling class, weight and cost), -1 when the line has none.
 qsizetype FiguresStart(const QString& line)
@@ -136,14 +204,14 @@ void TfrmPrint::PrintTitleBlock(int X, int Y, int W)
     SetCanvasFont(PrintFont ? QStringLiteral("StopD") : QStringLiteral("Courier New"), 30);
     TPageCanvas& canvas = Printer().Canvas();
     const auto fits = [&](int) {
-        return canvas.TextWidth(V.Name) <= limit && canvas.TextInk(V.Name).Height() <= authorTop - highest;
+        return TextFits(V.Name, limit) && canvas.TextInk(V.Name).Height() <= authorTop - highest;
     };
     ShrinkToFit(30, ReadableFontSize, fsBold, fits);
     const QString name = ElideText(V.Name, limit);
     TextOutCentred(centre, std::min(ScaleY(Y) + ScaleY(50), authorTop - canvas.TextInk(name).Bottom), name);
     // The author keeps inside the box as the name does: smaller, then cut.
     SetCanvasFont(QStringLiteral("MS Sans Serif"), 8);
-    ShrinkToFit(8, ReadableFontSize, fsBold, [&](int) { return canvas.TextWidth(V.Author) <= limit; });
+    ShrinkToFit(8, ReadableFontSize, fsBold, [&](int) { return TextFits(V.Author, limit); });
     TextOutCentred(centre, authorTop, ElideText(V.Author, limit));
     SetCanvasFont(QStringLiteral("MS Sans Serif"), 8);
     TextOutCentred(centre, ScaleY(Y) + ScaleY(400), Format(QStringLiteral("- %d -"), {V.GetYear(YearList)}));
@@ -257,7 +325,6 @@ void TfrmPrint::PrintArmor(int X, int Y, int W)
     const TVehicle& V = *FCar->Vehicle;
     const TArmor& a = V.Armor;
     const TArmorKind kind = V.ArmorKind();
-    const int middle = X + W / 2;
     // The centred rows keep clear of the side columns.
     const int centreWidth = W - 4 * 200;
     const bool pod = V.EWP > 0 && !V.EWPR;
@@ -265,15 +332,18 @@ void TfrmPrint::PrintArmor(int X, int Y, int W)
     // writes them: front, left, right, top, under, back, pod, type line.
     TArmorFigures figures(FLayoutPicture, ComponentArmorList(*FCar, FLayoutPicture.Width(), FLayoutPicture.Height()),
                           X, Y, W);
-    figures.Add(0, PlaceFittedText(QStringLiteral("Front Armor:"), middle, Y + 40, centreWidth, 12, fsBold, true));
-    figures.Add(1, PlaceFittedText(ArmorValue(kind, a.Front, a.FrontM), middle, Y + 140, centreWidth, 12, fsBold, true));
+    // The centred figures stand where the plan leaves them free, so that
+    // none hides a picture of it (the nose's and the tail's weapons, an
+    // airdam).
+    figures.PlaceCentred(0, {QStringLiteral("Front Armor:"), ArmorValue(kind, a.Front, a.FrontM)}, Y + 40,
+                         centreWidth, 12, fsBold);
     if (!pod)
-        figures.Add(10, PlaceFittedText(QStringLiteral("Back: ") + ArmorValue(kind, a.Back, a.BackM), middle, Y + 2020,
-                                        centreWidth, 12, fsBold, true));
+        figures.PlaceCentred(10, {QStringLiteral("Back: ") + ArmorValue(kind, a.Back, a.BackM)}, Y + 2020,
+                             centreWidth, 12, fsBold);
     // The type line comes below the centred back row and keeps clear of the
     // back and pod figures beside it (up to 200 either side of theirs).
-    figures.Add(14, PlaceFittedText(Format(QStringLiteral("Armor Type: %s"), {ArmorTypeText(V)}), middle, Y + 2120,
-                                    pod ? centreWidth : W, 10, 0, true));
+    figures.PlaceCentred(14, {Format(QStringLiteral("Armor Type: %s"), {ArmorTypeText(V)})}, Y + 2120,
+                         pod ? centreWidth : W, 10, 0);
 
     QVector<int> rows{Y + 500, Y + 1300};
     // A plain pod has armor of its own, shown beside the back's.
@@ -339,26 +409,13 @@ void TfrmPrint::PrintDescription(int X, int Y, int W, int H, bool WithHeader)
         int y = 0;
         // The first line holds the header, or nothing when there is none.
         for (qsizetype l = 1; l < source.size(); ++l) {
-            const QString& line = source[l];
-            qsizetype start = 0;
-            for (qsizetype i = 0; i < line.size(); ++i) {
-                if (i < start || ScaleFontSize(canvas.TextWidth(line.mid(start, i + 1 - start))) < limit)
-                    continue;
-                qsizetype p = i;
-                while (p >= start && !IsBreakPoint(line, p))
-                    --p;
-                // Without a place to break, the line runs on.
-                if (p < start)
-                    continue;
-                printed.append({line.mid(start, p + 1 - start).trimmed(), y});
+            const QStringList pieces = BreakLine(source[l], limit);
+            for (qsizetype k = 0; k + 1 < pieces.size(); ++k) {
+                printed.append({pieces[k], y});
                 y += 9 * size;
-                start = p + 1;
-                while (start < line.size() && line[start] == QLatin1Char(' '))
-                    ++start;
             }
-            const QString rest = line.mid(start).trimmed();
-            if (!rest.isEmpty())
-                printed.append({rest, y});
+            if (!pieces.last().isEmpty())
+                printed.append({pieces.last(), y});
             y += 10 * size;
         }
     };
@@ -368,7 +425,7 @@ void TfrmPrint::PrintDescription(int X, int Y, int W, int H, bool WithHeader)
     const auto fitsAs = [&](const QStringList& source, int size) {
         breakLines(source, size);
         return std::all_of(printed.begin(), printed.end(), [&](const TPrintedLine& line) {
-            return above(line) && canvas.TextWidth(line.Text) <= width;
+            return above(line) && TextFits(line.Text, width);
         });
     };
     // A long description is printed smaller until it fits its box, so that

@@ -36,7 +36,7 @@ TWeaponEntry WeaponEntry(const QString& name, const TWeaponType& W)
 
 QString WeaponDamageText(const TVehicle& V, const TWeaponType& W)
 {
-    const TVehicle::TDamageRoll roll = V.WeaponDamageRoll(W);
+    const TVehicle::TDamageRoll roll = V.WeaponDamageRoll(W).Counted();
     return DiceToStr(roll.Kind, roll.Dice, roll.Mod);
 }
 
@@ -65,17 +65,13 @@ QString WithoutTrailingBlanks(QString text)
     return text;
 }
 
-bool Fits(const QString& text, int width)
-{
-    return Printer().Canvas().TextWidth(text) <= width;
-}
 
 // A first line of the name, as much of the place as the line leaves room
 // for and tail (the marks it holds): the place is cut at its end, or left
 // out where not even its comma and an ellipsis fit.
 QString WithPlaceCut(const QString& name, const QString& place, const QString& tail, int width)
 {
-    if (Fits(name + place + tail, width))
+    if (TextFits(name + place + tail, width))
         return name + place + tail;
     const int room = width - Printer().Canvas().TextWidth(tail);
     if (!place.isEmpty() && room >= Printer().Canvas().TextWidth(name + place.left(1) + Ellipsis))
@@ -166,7 +162,7 @@ void PrintWeaponEntry(const TWeaponEntry& entry, int X, int rowTop, int W, int l
     const auto split = [&](const QStringList& from) -> std::optional<std::pair<QString, QString>> {
         for (qsizetype k = from.size() - 1; k > 0; --k) {
             const auto lines = BrokenBefore(from, k);
-            if (Fits(lines.first, width) && Fits(lines.second, width))
+            if (TextFits(lines.first, width) && TextFits(lines.second, width))
                 return lines;
         }
         return std::nullopt;
@@ -186,7 +182,7 @@ void PrintWeaponEntry(const TWeaponEntry& entry, int X, int rowTop, int W, int l
         // first line holds, the rest on the second, cut at its end.
         const QStringList kept = QStringList{entry.Name} + entry.ShortMarks;
         qsizetype k = kept.size() - 1;
-        while (k > 1 && !Fits(BrokenBefore(kept, k).first, width))
+        while (k > 1 && !TextFits(BrokenBefore(kept, k).first, width))
             --k;
         const auto broken = BrokenBefore(kept, k);
         lines = {ElideText(broken.first, width), ElideText(broken.second, width)};

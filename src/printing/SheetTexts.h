@@ -29,7 +29,8 @@ struct TWeaponEntry
 // with the laser options before it).
 TWeaponEntry WeaponEntry(const QString& name, const TWeaponType& W);
 // The damage column: the damage of V's weapon as it is rolled, the pulse
-// laser's and the ammunition's bonus in its modifier.
+// laser's and the ammunition's bonus in its modifier, its dice and modifier
+// counted for each object it fires ("2d6+2" for two objects of 1d6+1).
 QString WeaponDamageText(const TVehicle& V, const TWeaponType& W);
 // The ammunition column: the shots (doubled with extra ammunition) and the
 // ammunition's abbreviation, or "--" for a weapon without shots.

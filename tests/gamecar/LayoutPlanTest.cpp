@@ -623,3 +623,29 @@ TEST_F(LayoutPlanTest, BodyNumbersBeyondTheSizesDrawTheNearestSize)
         EXPECT_EQ(Target.Pixel(101, 36), 0xFFB00000u + TColor32(size)) << nr;
     }
 }
+
+// A body that leaves the list only narrow strips beside it: where the count
+// of the lines left out takes the place of the last line laid, it stays
+// inside the frame however much wider than that line it is.
+TEST_F(LayoutPlanTest, TheCountOfALongListStaysInsideTheFrame)
+{
+    TVehicle& v = *Car->Vehicle;
+    for (const int width : {186, 190, 194, 198, 202}) {
+        for (TBitmap32& body : LayoutBody) {
+            body = TBitmap32(width, 337);
+            body.Clear(clBlack32);
+        }
+        for (const int lines : {40, 60, 90, 140}) {
+            SCOPED_TRACE(QStringLiteral("body %1 wide, %2 lines").arg(width).arg(lines).toStdString());
+            v.Weapons.Items.clear();
+            Mount("MG", locFront, lines);
+            for (int i = 0; i < lines; ++i)
+                v.Weapons.Items[i].CA = 1 + i % 3;
+            const QVector<TCAListText> list = ComponentArmorList(*Car, 365, 373);
+            ASSERT_TRUE(list.last().Text.startsWith(QLatin1Char('+')) || lines == 40);
+            for (const TCAListText& text : list)
+                EXPECT_TRUE(QRect(CAListLeft, 0, CAListRight - CAListLeft + 1, 335).contains(text.Place))
+                    << text.Text.toStdString();
+        }
+    }
+}

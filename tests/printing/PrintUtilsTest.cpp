@@ -1,9 +1,11 @@
+#include "ImagePrinter.h"
 #include "RecordingPrinter.h"
 
 #include "model/Global.h"
 #include "platform/gui/Bitmap32.h"
 #include "printing/PrintUtils.h"
 
+#include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,6 +174,104 @@ TEST_F(PrintUtilsTest, AFittedTextKeepsItsSizeIsPrintedSmallerOrIsCut)
         Log().clear();
         PrintPlacedText(PlaceFittedText(QString::fromLatin1(c.Text), 0, 0, 420, 10, 0, false));
         EXPECT_EQ(Log(), QStringList{QString::fromUtf8(c.Printed)});
+    }
+}
+
+// The cut as the sheets made it before: one character off the end at a
+// time, each shorter start measured again, until it fits with the ellipsis.
+QString CutOneAtATime(const QString& text, int width)
+{
+    TPageCanvas& canvas = Printer().Canvas();
+    QString kept = text;
+    while (!kept.isEmpty() && canvas.TextWidth(kept + Ellipsis) > width) {
+        kept.chop(1);
+        while (kept.endsWith(QLatin1Char(' ')))
+            kept.chop(1);
+    }
+    return kept + Ellipsis;
+}
+
+// Texts the sheets cut: names, authors, weapon entries and description
+// lines, with blanks in runs and at the ends, pairs of letters that kern,
+// narrow and wide letters; and what tests expect cut.
+const char* const CutTexts[] = {
+    "abcdefghijklmnopqrst",
+    "abcdefghijklmn pqrst",
+    "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+    "ATG, rocket platform (HRSWC)",
+    "Infrared Pulse Heavy Laser, turret (SWC)(12 pt FP CA) ",
+    "AVAVAVAV To Ty Yo Te LT P. W. Fa",
+    "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiil1l1l1l1",
+    "Lightbringer   Mk  II    ",
+    "  leading blanks and a last word",
+    "Van, Extra Heavy Chassis, Heavy Suspension, 4 Heavy-Duty Radial Tires, Driver, Gunner, 2 Machine Guns",
+    "Jürgen Öztürk-Ñúñez, Straße 12, Čeština",
+    "12345678901234567890, $ 12,345.67 - 3,400 lbs.",
+};
+
+// On the program's own canvas, with every face and style the sheets use
+// and sizes from the smallest to the name's, the cut keeps the start the
+// one-at-a-time cut kept, at every width from none to the whole text's.
+TEST_F(PrintUtilsTest, ACutKeepsTheStartTheOneAtATimeCutKept)
+{
+    TImagePrinter page(4761, 6780, 600, QRect(0, 0, 10, 10));
+    ReadPrinterMetrics();
+    TPageCanvas& canvas = page.Canvas();
+    int cut = 0;
+    for (const char* face : {"StopD", "Courier New", "MS Sans Serif", "DejaVu Sans"}) {
+        canvas.Font.Name = QString::fromLatin1(face);
+        for (const int size : {6, 10, 30}) {
+            for (const TFontStyles style : {TFontStyles(0), fsBold}) {
+                SetPrintFont(size, style);
+                for (const char* source : CutTexts) {
+                    const QString text = QString::fromUtf8(source);
+                    const int whole = canvas.TextWidth(text + Ellipsis);
+                    for (int width = -1; width <= whole + 2; width += 1 + whole / 41) {
+                        const QString expected = CutOneAtATime(text, width);
+                        ASSERT_EQ(CutText(text, width), expected)
+                            << face << " " << size << (style ? "b " : " ") << width << " " << source;
+                        cut += expected.size() > 1 && expected.size() <= text.size();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(cut, 1000);
+}
+
+// The same on the tests' recording canvas, whose widths the sheets' tests
+// expect their cut texts by.
+TEST_F(PrintUtilsTest, ACutKeepsTheStartTheOneAtATimeCutKeptOnTheRecordingCanvas)
+{
+    UsePage(4761, 6780);
+    for (const int size : {6, 10, 30}) {
+        SetPrintFont(size, 0);
+        for (const char* source : CutTexts) {
+            const QString text = QString::fromUtf8(source);
+            for (int width = 0; width <= Page->Recorder.TextWidth(text) + 60; width += 7)
+                ASSERT_EQ(CutText(text, width), CutOneAtATime(text, width)) << size << " " << width << " " << source;
+        }
+    }
+}
+
+// A cut falls between letters: not inside a letter of two code units nor
+// between a letter and its accent, where cutting one character off at a
+// time left half a letter.
+TEST_F(PrintUtilsTest, ACutNeverSplitsALetter)
+{
+    UsePage(4761, 6780);
+    SetPrintFont(10, 0);
+    const QString text = QStringLiteral("Car \U0001F697\U0001F697 Ce\u0301sar \U0001F3CE\uFE0F fast");
+    for (int width = 0; width <= Page->Recorder.TextWidth(text) + 60; ++width) {
+        const QString cut = CutText(text, width);
+        ASSERT_TRUE(cut.endsWith(Ellipsis));
+        const QString kept = cut.chopped(1);
+        ASSERT_TRUE(text.startsWith(kept)) << width;
+        if (kept.size() < text.size()) {
+            QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+            letters.setPosition(kept.size());
+            EXPECT_TRUE(letters.isAtBoundary()) << width << " " << kept.toStdString();
+        }
     }
 }
 

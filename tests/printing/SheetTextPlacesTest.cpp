@@ -3,6 +3,7 @@
 #include "gamecar/LayoutPlan.h"
 #include "gamecar/OfficialDescription.h"
 #include "model/Global.h"
+#include "model/RuleTables.h"
 #include "model/Vehicle.h"
 #include "printing/PrintUtils.h"
 #include "printing/SheetTexts.h"
@@ -172,6 +173,26 @@ void ExpectNoTextOverAPicture(const TSheetPlaces& sheet)
     }
 }
 
+// No white area, a section box or a field behind a text, blanks a pixel
+// that a picture drew before it: nothing on the sheet hides a picture.
+void ExpectNoWhiteAreaOverAPicture(const TSheetPlaces& sheet)
+{
+    for (const TWhiteArea& area : sheet.WhiteAreas) {
+        for (const TRecordedPicture& picture : sheet.Pictures) {
+            if (picture.LogLinesBefore > area.LogLine)
+                continue;
+            const QRect drawn(picture.X, picture.Y, picture.Bitmap.Width(), picture.Bitmap.Height());
+            const QRect common = drawn.intersected(area.Place);
+            int hidden = 0;
+            for (int y = common.top(); y <= common.bottom(); ++y)
+                for (int x = common.left(); x <= common.right(); ++x)
+                    hidden += (picture.Bitmap.Pixel(x - picture.X, y - picture.Y) & 0xFFFFFFu) != 0xFFFFFFu;
+            EXPECT_EQ(hidden, 0) << "the white area " << Describe(area.Place).toStdString() << " over the picture at "
+                                 << Describe(drawn).toStdString();
+        }
+    }
+}
+
 // No number of the source text is split between two lines of a text block
 // (the same left edge and size, one line under the other): where a line ends
 // in a digit followed by a comma or full stop, or in a minus, and the next
@@ -216,8 +237,9 @@ class SheetTextPlacesTest : public SheetTest
 protected:
     SheetTextPlacesTest() { Page->Recorder.KeepPictures = true; }
 
-    // Both sheets of the open design, printed with its own layout plan.
-    void ExpectBothSheetsInTheirBoxes()
+    // Both sheets of the open design, printed with its own layout plan;
+    // unless told otherwise, nothing on them hides a picture.
+    void ExpectBothSheetsInTheirBoxes(bool clearOfPictures = true)
     {
         DrawPlan();
         for (const int kind : {0, 1}) {
@@ -229,6 +251,8 @@ protected:
             ASSERT_FALSE(sheet.Pictures.isEmpty());
             ExpectEveryTextInItsBoxAndClearOfTheOthers(sheet);
             ExpectNoTextOverAPicture(sheet);
+            if (clearOfPictures)
+                ExpectNoWhiteAreaOverAPicture(sheet);
             QString description;
             OfficialDescription(V(), false, description);
             ExpectNoNumberSplit(sheet, description);
@@ -243,6 +267,33 @@ TEST_F(SheetTextPlacesTest, EveryTextOfASampleDesignsSheetsLiesInsideItsBoxAndOv
         SCOPED_TRACE(design);
         Open(design);
         ExpectBothSheetsInTheirBoxes();
+    }
+}
+
+// Every body with weapons at its nose and tail, an airdam, a spoiler and a
+// ramplate, with and without side pods: no armor figure, nor a field behind
+// one, covers what the plan draws, the weapons' pictures least of all.
+TEST_F(SheetTextPlacesTest, NoArmorFigureHidesAPictureOfThePlan)
+{
+    Open("Thunderwagon.vx");
+    for (const TBodyType& body : BodyTypes.Items) {
+        for (const int weapons : {1, 4, 10}) {
+            for (const bool pods : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1, %2 weapons%3").arg(body.Name).arg(weapons).arg(pods ? ", side pods" : "")
+                                 .toStdString());
+                Open("Thunderwagon.vx");
+                V().Body = body;
+                for (int i = 0; i < weapons; ++i) {
+                    Mount(i % 2 ? "RL" : "MG", locBack);
+                    Mount(i % 2 ? "FT" : "MG", locFront);
+                }
+                for (const int accessory : {AirdamNr, SpoilerNr, RamplateNr})
+                    V().SetEquipment(accessory, 1, QString());
+                if (pods)
+                    FitSidePods();
+                ExpectBothSheetsInTheirBoxes();
+            }
+        }
     }
 }
 
@@ -332,7 +383,10 @@ TEST_F(SheetTextPlacesTest, TheSideFiguresKeepTheirOrderAndCoverNoLineOfALongCom
             FitSidePods();
         if (variant == 2)
             FitWheelGuardsAndHubcaps();
-        ExpectBothSheetsInTheirBoxes();
+        // Beside pods and among the boxes of six wheels' guards and hubcaps,
+        // a list that fills the right side leaves its column's last figures
+        // no free place: they alone still stand over the plan on a field.
+        ExpectBothSheetsInTheirBoxes(variant < 2 || extra == 4);
         const QVector<TCAListText> list = ComponentArmorList(*FCar, LayoutPicture.Width(), LayoutPicture.Height());
         ASSERT_EQ(list.size(), 15 + extra + 1);
         // Every line is laid, in the sheet's readable type, none counting lost ones.
@@ -433,10 +487,15 @@ TEST_F(SheetTextPlacesTest, EverySideFigureKeepsToItsSideAtAnyListLength)
                 EXPECT_FALSE(figures[i].Box.adjusted(-blank, -blank, blank, blank).intersects(figures[j].Box))
                     << figures[i].Label.toStdString() << " near " << figures[j].Label.toStdString();
 
+        // Every text of the list, the count of the lines it leaves out
+        // included, lies inside the armor frame.
+        const QRect frame(1, 540, 1857, 2177);
         QVector<QRect> listLines;
-        for (const TCAListText& line : ComponentArmorList(*FCar, LayoutPicture.Width(), LayoutPicture.Height()))
+        for (const TCAListText& line : ComponentArmorList(*FCar, LayoutPicture.Width(), LayoutPicture.Height())) {
             listLines << QRect(-160 + 6 * line.Place.left(), 500 + 6 * line.Place.top(), 6 * line.Place.width(),
                                6 * line.Place.height());
+            EXPECT_TRUE(frame.contains(listLines.last())) << line.Text.toStdString();
+        }
         QVector<QRect> covered;
         for (const TFigure& figure : figures)
             covered << figure.Box;
