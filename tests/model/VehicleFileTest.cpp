@@ -238,6 +238,9 @@ TEST_F(VehicleLoadTest, ComponentArmorIsIgnoredWithoutTheRule)
     EXPECT_FALSE(v.EngineCA_FP);
     EXPECT_EQ(v.Weapons.Items[0].CA, 0);
     EXPECT_EQ(v.Crew[1].CA, 0);
+    // Said once for the whole file.
+    EXPECT_EQ(Errors.Texts(), QStringList{QStringLiteral("An error occured in Load:\r\nThe component armor the file "
+                                                         "holds was left out, as \"Allow Component Armor\" is off.")});
 }
 
 TEST_F(VehicleLoadTest, NewerTireSectionsWinOverTheLegacyOne)
@@ -359,6 +362,11 @@ TEST_F(VehicleLoadTest, AHostileFileIsRefusedNamingItsFirstValueBeyondItsRangeAn
     QString err;
     v.Load(Fixture("handwritten.vx"), err);
     ASSERT_EQ(err, QString());
+    // Opened without the rule, the file's component armor is left out and
+    // said so.
+    EXPECT_EQ(Errors.Texts(), QStringList{QStringLiteral("An error occured in Load:\r\nThe component armor the file "
+                                                         "holds was left out, as \"Allow Component Armor\" is off.")});
+    Errors.Clear();
     const QString name = v.Name;
     v.Load(Fixture("hostile.vx"), err);
     EXPECT_EQ(err.toStdString(),
@@ -622,6 +630,11 @@ TEST_F(VehicleSaveTest, ComponentArmorIgnoredOnLoadIsSavedAsZero)
     EXPECT_EQ(ini.ReadString("Engine", "CA_FP", QString()), QStringLiteral("0"));
     EXPECT_EQ(ini.ReadString("Weapon_3", "CA", QString()), QStringLiteral("0"));
     EXPECT_EQ(ini.ReadString("Crew_0", "CA", QString()), QStringLiteral("0"));
+    // A file whose component armor is all 0 leaves nothing out: nothing is said.
+    Errors.Clear();
+    back.Load(Path("noca.vx"), err);
+    ASSERT_EQ(err, QString());
+    EXPECT_EQ(Errors.Texts(), QStringList());
 }
 
 TEST_F(VehicleSaveTest, FailedSaveReportsAndKeepsTheOldFile)
