@@ -343,6 +343,8 @@ TEST_F(RowsTest, AWeaponsComponentArmorIsWrittenWithoutRebuildingItsRow)
 TEST_F(RowsTest, AComponentArmorTagThatNamesNothingWritesNothingButRecalculates)
 {
     Mount("MG");
+    // An engine to hold the armor: without one its armor goes.
+    Choose(W->cbCEngine, QStringLiteral("Medium"));
     QSpinBox stray;
     stray.setValue(9);
     SetTag(&stray, 5);
