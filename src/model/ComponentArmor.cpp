@@ -1,3 +1,5 @@
+// The price and weight of a point of component armor, and what holds it.
+
 #include "model/ComponentArmor.h"
 
 #include "model/Vehicle.h"

@@ -97,7 +97,9 @@ public:
     // LargestDesignFile, holds more than MostDesignWeapons weapons, a damaged
     // line or a value beyond its range, or a design whose figures cannot be
     // computed) Err says why and the design is left as it was. Accessory
-    // sections of no known accessory make one report and are left out.
+    // sections of no known accessory are left out, component armor while
+    // AllowCA is off too, and the values KeepRanges cuts are cut: one report
+    // says all of it.
     bool Save(const QString& FileName);
     void Load(const QString& FileName, QString& Err);
 
