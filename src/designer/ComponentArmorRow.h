@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ComponentArmor.h"
 #include "platform/Numbers.h"
 
 #include <QFont>
@@ -28,7 +29,10 @@ struct TCARow {
     QString LabelText;
     // The weapon's location text in its hints.
     QString Location;
+    // The spaces that give the most points, at least 1.
     Extended Spaces = 1;
+    // What one point costs and weighs, as the accounting charges it.
+    TCAPoint Point;
     int Points = 0;
     bool Fireproof = false;
 
@@ -41,7 +45,8 @@ struct TCARow {
     bool SameThing(const TCARow& other) const
     {
         return Weapon == other.Weapon && (Weapon || Tag == other.Tag) && Caption == other.Caption &&
-               LabelText == other.LabelText && Location == other.Location && Spaces == other.Spaces;
+               LabelText == other.LabelText && Location == other.Location && Spaces == other.Spaces &&
+               Point.Price == other.Point.Price && Point.Weight == other.Point.Weight;
     }
 };
 

@@ -119,7 +119,7 @@ void TfrmMain::FillRocketPlatform(QComboBox* List)
 
 void TfrmMain::cbAddOnTurretChange()
 {
-    const TAddOnChange change(*this);
+    const TDesignChange change(*this);
     const int turret = cbAddOnTurret->currentIndex();
     if (turret < 0)
         return;
@@ -139,7 +139,7 @@ void TfrmMain::cbAddOnTurretChange()
 
 void TfrmMain::cbAddOnEWPChange()
 {
-    const TAddOnChange change(*this);
+    const TDesignChange change(*this);
     const int pods = cbAddOnEWP->currentIndex();
     if (pods < 0)
         return;
@@ -157,7 +157,7 @@ void TfrmMain::cbAddOnEWPChange()
 
 void TfrmMain::cbRocketPlatformChange()
 {
-    const TAddOnChange change(*this);
+    const TDesignChange change(*this);
     const int platform = cbRocketPlatform->currentIndex();
     if (platform < 0)
         return;
@@ -183,7 +183,7 @@ void TfrmMain::chkAddOnEWPForwardClick()
 
 void TfrmMain::chkAddOnEWPRocketClick()
 {
-    const TAddOnChange change(*this);
+    const TDesignChange change(*this);
     Vehicle().EWPR = chkAddOnEWPRocket->isChecked();
     HandleEWPArmor();
     HandleRocketVis();

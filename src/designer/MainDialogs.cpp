@@ -6,7 +6,10 @@
 #include "designer/DataUsedForm.h"
 #include "designer/DesignLimits.h"
 #include "designer/DesignOptions.h"
+#include "model/ComponentArmor.h"
 #include "model/Global.h"
+#include "model/Vehicle.h"
+#include "platform/widgets/MessageDlg.h"
 
 #include <QAction>
 
@@ -21,6 +24,7 @@ void TfrmMain::ConnectDialogs()
 void TfrmMain::acSettingsExecute()
 {
     const bool tankGun = TankGun;
+    const bool allowCA = AllowCA;
     {
         TfrmConfig frmConfig(this);
         frmConfig.exec();
@@ -30,6 +34,12 @@ void TfrmMain::acSettingsExecute()
     // The new limits colour the labels and reach the caption and the
     // validity text.
     RecalcVehicle(true);
+    // The rule hides the armor's rows, not the armor: it is charged and
+    // saved until the file is opened without it.
+    if (allowCA && !AllowCA && HoldsComponentArmor(Vehicle()))
+        MessageDlg(QStringLiteral("Component armor is no longer allowed, but the open design keeps the component armor "
+                                  "it holds, in its figures too, until it is saved and opened again."),
+                   mtInformation, mbOK, 0);
 }
 
 void TfrmMain::acOptionsExecute()

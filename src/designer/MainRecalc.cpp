@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <cstdlib>
+#include <exception>
+#include <utility>
 
 namespace {
 
@@ -93,6 +95,7 @@ void TfrmMain::RecalcVehicle(bool RebuildCA)
     pcArmor->setTabVisible(pcArmor->indexOf(tsCA), AllowCA);
     if (GUILoading)
         return;
+    const TDesignChange change(*this);
     QStringList scratch;
     TVehicle& V = Vehicle();
 
@@ -132,6 +135,14 @@ void TfrmMain::RecalcVehicle(bool RebuildCA)
                     chkTiresFrontSteelbelt, chkTiresFrontFireProof);
     ReadTireOptions(V.TiresRear, rbTiresRearRadial, rbTiresRearOffRoad, rbTiresRearSlicks, chkTiresRearSteelbelt,
                     chkTiresRearFireProof);
+
+    // A choice may have narrowed the range of another value: the design
+    // follows it before any figure is taken, and the rows rebuilt below show
+    // what it holds.
+    if (const QStringList cut = V.KeepRanges(); !cut.isEmpty()) {
+        CutValues << cut;
+        CrewBuffer = V.Crew;
+    }
 
     CheckWeaponLoad();
 
@@ -341,4 +352,27 @@ void TfrmMain::edTextAuthorChange()
 {
     Vehicle().Author = edTextAuthor->WholeText();
     RebuildDescriptions();
+}
+
+TfrmMain::TDesignChange::TDesignChange(TfrmMain& window) : FWindow(window)
+{
+    ++FWindow.DesignChanges;
+}
+
+TfrmMain::TDesignChange::~TDesignChange()
+{
+    if (--FWindow.DesignChanges > 0)
+        return;
+    const QStringList moved = std::exchange(FWindow.MovedWeapons, {});
+    const QStringList cut = std::exchange(FWindow.CutValues, {});
+    // Not while an error of the change is on its way to its box.
+    if (std::uncaught_exceptions() != 0)
+        return;
+    const QString lineBreak = QStringLiteral("\r\n");
+    if (!moved.isEmpty())
+        MessageDlg(QStringLiteral("The add-on change moved these weapons:\r\n") + moved.join(lineBreak), mtInformation,
+                   mbOK, 0);
+    if (!cut.isEmpty())
+        MessageDlg(QStringLiteral("The change cut these values to their new ranges:\r\n") + cut.join(lineBreak),
+                   mtInformation, mbOK, 0);
 }

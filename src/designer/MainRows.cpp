@@ -7,6 +7,7 @@
 
 #include "designer/LabelClicks.h"
 
+#include "model/ComponentArmor.h"
 #include "model/DesignValues.h"
 #include "model/EnumTexts.h"
 #include "model/ErrorReport.h"
@@ -24,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -64,6 +66,13 @@ Extended CASpaces(Extended spaces)
     return std::max(spaces, 1.0L);
 }
 
+// A price or weight of one point as the hints quote it: whole amounts as
+// they are, a fraction of a dollar to the cent.
+QString PerPointText(Extended amount)
+{
+    return Format(amount == std::floor(amount) ? QStringLiteral("%.0n") : QStringLiteral("%.2n"), {amount});
+}
+
 bool IsEquipmentRowControl(const QWidget* control)
 {
     const QString prefix = control->objectName().section(QLatin1Char('_'), 0, 0);
@@ -97,15 +106,17 @@ void ShowCAThing(const TCARow& row, TCATextSizes& textSizes)
     // A label's hint is the size adjustSize gives it.
     row.Label->resize(textSizes.Hint(row.Label, row.LabelText));
     if (row.Weapon) {
-        SetControlHint(row.Label, Format(QStringLiteral("CA for the %s %s: max %d points, at $%.0n and %.0n lbs each"),
-                                         {row.Location, row.Caption, maxPoints, row.Spaces * 5, row.Spaces * 2}));
+        SetControlHint(row.Label, Format(QStringLiteral("CA for the %s %s: max %d points, at $%s and %s lbs each"),
+                                         {row.Location, row.Caption, maxPoints, PerPointText(row.Point.Price),
+                                          PerPointText(row.Point.Weight)}));
         SetControlHint(row.Box, Format(QStringLiteral("Fireproof Component Armor for the %s %s?"),
                                        {row.Location, row.Caption}));
         SetControlHint(row.Spin, Format(QStringLiteral("Select amount of plastic armor for the %s %s (max: %d)"),
                                         {row.Location, row.Caption, maxPoints}));
     } else {
-        SetControlHint(row.Label, Format(QStringLiteral("CA for the %s: max %d points, at $%.0n and %.0n lbs each"),
-                                         {row.Caption, maxPoints, row.Spaces * 5, row.Spaces * 2}));
+        SetControlHint(row.Label, Format(QStringLiteral("CA for the %s: max %d points, at $%s and %s lbs each"),
+                                         {row.Caption, maxPoints, PerPointText(row.Point.Price),
+                                          PerPointText(row.Point.Weight)}));
         SetControlHint(row.Box, Format(QStringLiteral("Fireproof Component Armor for the %s?"), {row.Caption}));
         SetControlHint(row.Spin, Format(QStringLiteral("Select amount of plastic armor for the %s (max: %d)"),
                                         {row.Caption, maxPoints}));
@@ -145,6 +156,7 @@ bool ShowKeptCARow(TCARow& row, const TCARow& wanted, int top, TCATextSizes& tex
         row.LabelText = wanted.LabelText;
         row.Location = wanted.Location;
         row.Spaces = wanted.Spaces;
+        row.Point = wanted.Point;
         ShowCAThing(row, textSizes);
         laidOut = true;
     }
@@ -252,9 +264,9 @@ void TfrmMain::FillCA()
 std::vector<TCARow> TfrmMain::WantedCARows()
 {
     std::vector<TCARow> rows;
-    rows.push_back(ObjectCARow(QStringLiteral("Driver"), DriverTag, 2, QString()));
+    rows.push_back(ObjectCARow(QStringLiteral("Driver"), DriverTag, SeatSpaces, QString()));
     if (CrewBuffer[1].Seat)
-        rows.push_back(ObjectCARow(QStringLiteral("Gunner"), GunnerTag, 2, QString()));
+        rows.push_back(ObjectCARow(QStringLiteral("Gunner"), GunnerTag, SeatSpaces, QString()));
     TVehicle& V = Vehicle();
     QStringList engine;
     const int engineSpaces = V.GetEngineSpace(engine);
@@ -278,9 +290,11 @@ TCARow TfrmMain::ObjectCARow(const QString& Caption, int Tag, double Spaces, con
         const TCrewType& seat = V.Crew[Tag - DriverTag];
         row.Points = seat.CA;
         row.Fireproof = seat.CA_FP;
+        row.Point = ComponentArmorPoint(TCAObject::Seat, Spaces);
     } else if (Tag == EngineTag) {
         row.Points = V.EngineCA;
         row.Fireproof = V.EngineCA_FP;
+        row.Point = ComponentArmorPoint(TCAObject::Engine, EngineCASpaces(V));
     }
     return row;
 }
@@ -294,6 +308,7 @@ TCARow TfrmMain::WeaponCARow(const TWeaponType& Weapon, int Index)
     row.LabelText = Weapon.Abbreviation;
     row.Location = LocationToStr(Weapon.Location);
     row.Spaces = CASpaces(Weapon.Space);
+    row.Point = ComponentArmorPoint(TCAObject::Weapon, Weapon.Space);
     row.Points = Weapon.CA;
     row.Fireproof = Weapon.CA_FP;
     return row;

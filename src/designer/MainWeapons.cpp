@@ -484,7 +484,14 @@ void TfrmMain::btnAddWeaponClick()
     // A weapon whose rules values the design's figures cannot take is not
     // added: the design stays one that can be shown, saved and opened again.
     TVehicle trial = V;
-    trial.AddWeapon(weapon, index);
+    try {
+        trial.AddWeapon(weapon, index);
+    } catch (const ERangeError& e) {
+        MessageDlg(Format(QStringLiteral("The weapon %s (%s) was not added: %s"),
+                          {weapon.Name, weapon.Abbreviation, e.Message()}),
+                   mtError, mbOK, 0);
+        return;
+    }
     try {
         ComputeFigures(trial);
     } catch (const EError& e) {
@@ -696,7 +703,7 @@ void TfrmMain::CheckWeaponLoad()
 
 void TfrmMain::RefreshWeaponWhere()
 {
-    const TAddOnChange change(*this);
+    const TDesignChange change(*this);
     const QList<QWidget*> controls = WeaponRows.Controls();
     // Each row's label, the first of its row, looked up once for all rows.
     QHash<int, const QLabel*> labels;
@@ -732,20 +739,4 @@ void TfrmMain::RefreshWeaponWhere()
                                     LocationToStr(V.Weapons.Items[Tag(list)].Location)});
     }
     RecalcVehicle(true);
-}
-
-TfrmMain::TAddOnChange::TAddOnChange(TfrmMain& window) : FWindow(window)
-{
-    ++FWindow.AddOnChanges;
-}
-
-TfrmMain::TAddOnChange::~TAddOnChange()
-{
-    if (--FWindow.AddOnChanges > 0 || FWindow.MovedWeapons.isEmpty())
-        return;
-    const QStringList moved = std::exchange(FWindow.MovedWeapons, {});
-    // Not while an error of the change is on its way to its box.
-    if (std::uncaught_exceptions() == 0)
-        MessageDlg(QStringLiteral("The add-on change moved these weapons:\r\n") + moved.join(LineBreak),
-                   mtInformation, mbOK, 0);
 }

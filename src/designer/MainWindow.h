@@ -454,7 +454,7 @@ public:
     void CheckWeaponLoad();
     // Every row's location list again, after an add-on change: a weapon
     // keeps its place while the list still offers it, else it takes the
-    // first entry; the player is told of the weapons moved (TAddOnChange).
+    // first entry; the player is told of the weapons moved (TDesignChange).
     void RefreshWeaponWhere();
     // Releases every weapon row and a delete button still waiting.
     void ReleaseWeaponRows();
@@ -496,23 +496,26 @@ public:
     // releases it; no longer one of WeaponRows.
     QPointer<QWidget> PendingDelete;
     TRunTimeRows WeaponRows;
-    // An add-on change, which may run the other add-on handlers in turn: the
-    // weapons that any of them moves are told in one message when the
-    // outermost change ends.
-    class TAddOnChange
+    // One action on the design, which may run other handlers and
+    // recalculations in turn (an add-on change runs the other add-on
+    // handlers): the weapons any of them moves and the values any of them
+    // cuts to their new ranges are told once, when the outermost change ends.
+    class TDesignChange
     {
     public:
-        explicit TAddOnChange(TfrmMain& window);
-        ~TAddOnChange();
-        TAddOnChange(const TAddOnChange&) = delete;
-        TAddOnChange& operator=(const TAddOnChange&) = delete;
+        explicit TDesignChange(TfrmMain& window);
+        ~TDesignChange();
+        TDesignChange(const TDesignChange&) = delete;
+        TDesignChange& operator=(const TDesignChange&) = delete;
 
     private:
         TfrmMain& FWindow;
     };
-    int AddOnChanges = 0;
-    // One line per weapon moved in the running add-on change.
+    int DesignChanges = 0;
+    // One line per weapon moved in the running change.
     QStringList MovedWeapons;
+    // One line per value cut in the running change (TVehicle::KeepRanges).
+    QStringList CutValues;
 
     // The test map's controls and commands (MainTestFiring.cpp) and the
     // statistics page (MainStatistics.cpp).

@@ -728,11 +728,14 @@ void ApplyWeapons(TVehicle& V, TImportTarget& Main, const QString& Value)
             const QString Load = Loads.size() > 1 ? (i < Loads.size() ? Loads[i] : QString()) : Loads.first();
             Weapon.Ammo = Load == QLatin1String("-") || Load.isEmpty() ? Row->Ammo : Load;
             Weapon.ExtraAmmo = Magazines >= 0 ? i < Magazines : ExtraAmmo;
-            if (V.WeaponCount() >= MostDesignWeapons)
+            int Index = 0;
+            int Serial = 0;
+            try {
+                Serial = V.AddWeapon(Weapon, Index);
+            } catch (const ERangeError&) {
                 throw ERangeError(QStringLiteral("the text holds more than %1 weapons, the most an import adds")
                                       .arg(MostDesignWeapons));
-            int Index = 0;
-            const int Serial = V.AddWeapon(Weapon, Index);
+            }
             QString LocationText;
             Main.AddWeaponToList(Weapon, Serial, LocationText, Location);
         }

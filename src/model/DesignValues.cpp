@@ -1,5 +1,6 @@
 #include "model/DesignValues.h"
 
+#include "model/ComponentArmor.h"
 #include "model/Global.h"
 #include "model/Utils.h"
 #include "model/Vehicle.h"
@@ -26,9 +27,6 @@ int MostKind(const int (&fromBodyNr)[N], int bodyNr)
             most = int(kind);
     return most;
 }
-
-// A seat takes two spaces.
-constexpr double SeatSpaces = 2;
 
 // The engine's spaces as the component-armor row has them; while the
 // engine's own values are beyond their ranges (a refused design) they are

@@ -4,6 +4,7 @@
 #include "model/Global.h"
 #include "model/RuleTables.h"
 #include "model/VehicleRules.h"
+#include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
@@ -98,6 +99,10 @@ void TVehicle::Clear()
 
 int TVehicle::AddWeapon(const TWeaponType& W, int& Index)
 {
+    // A design file holds no more, and Save would refuse the design.
+    if (WeaponCount() >= MostDesignWeapons)
+        throw ERangeError(Format(QStringLiteral("the design holds %d weapons, the most a design file takes"),
+                                 {MostDesignWeapons}));
     Weapons.Items.append(W);
     Index = Weapons.Items.size() - 1;
     return ++WeaponSerial;

@@ -55,6 +55,7 @@ public:
     void Clear();
 
     // Mounted weapons; indexes must be valid.
+    // A design takes at most MostDesignWeapons: one more raises ERangeError.
     int AddWeapon(const TWeaponType& W, int& Index);
     void DeleteWeapon(int i);
     void SetWeaponLocation(int i, TLocation L);
@@ -110,9 +111,21 @@ public:
     // damaged line or a value beyond its range, or a design whose figures
     // cannot be computed) Err says why and the design is left as it was.
     // Accessory sections of no known accessory and the later sections of a
-    // name the file gives more than once make one report and are left out.
+    // name the file gives more than once are left out, component armor while
+    // AllowCA is off too, and the values KeepRanges cuts are cut: one report
+    // says all of it.
     bool Save(const QString& FileName);
     void Load(const QString& FileName, QString& Err);
+
+    // Cuts every value to the range the design's choices give it now (the
+    // ranges of ForEachDesignValue: component armor by the engine's, a
+    // seat's or a weapon's spaces, an accessory's amount by its most, ...;
+    // not the add-on kinds, which the add-on lists keep), and the component
+    // armor of an engine the design does not hold to 0. Every path that changes a choice calls it, so that
+    // the design never holds what no control shows or Save would refuse.
+    // One line per value cut, in the order the file holds them:
+    // "[Engine] CA from 120 to 100" (VehicleRanges.cpp).
+    QStringList KeepRanges();
 
     // Cost report (VehicleCost.cpp).
     int GetCost(QStringList& List);

@@ -2,6 +2,7 @@
 
 #include "model/Vehicle.h"
 
+#include "model/ComponentArmor.h"
 #include "model/Lookups.h"
 #include "model/RuleTables.h"
 #include "model/VehicleRules.h"
@@ -18,13 +19,11 @@ bool PricedPerWheel(int nr)
     return nr == 5 || nr == HDShocksNr;
 }
 
-// Component armor of an engine or a crew seat: points times the price per
-// point, doubled when fireproof; written "    +%d pt%s CA: $%d".
-int ComponentArmorLine(QStringList& list, int points, int pricePerPoint, bool fireproof)
+// Component armor of an engine or a crew seat, at its price a point;
+// written "    +%d pt%s CA: $%d".
+int ComponentArmorLine(QStringList& list, int points, const TCAPoint& point, bool fireproof)
 {
-    int amount = CheckedMul(points, pricePerPoint);
-    if (fireproof)
-        amount = CheckedMul(amount, 2);
+    const int amount = point.Cost(points, fireproof);
     list.append(Format(QStringLiteral("    +%d pt%s CA: $%d"),
                        {points, fireproof ? QStringLiteral(" FP") : QString(), amount}));
     return amount;
@@ -163,12 +162,8 @@ int TVehicle::GetCost(QStringList& List)
             c = CheckedAdd(c, 500);
         if (w.HRSWC)
             c = CheckedAdd(c, 2500);
-        if (w.CA > 0) {
-            int ca = Round(static_cast<Extended>(w.Space) * 5 * w.CA);
-            if (w.CA_FP)
-                ca = CheckedMul(ca, 2);
-            c = CheckedAdd(c, ca);
-        }
+        if (w.CA > 0)
+            c = CheckedAdd(c, ComponentArmorPoint(TCAObject::Weapon, w.Space).Cost(w.CA, w.CA_FP));
         if (!w.Ammo.isEmpty() && w.Ammo != QLatin1String("-")) {
             // A load that no ammunition row names costs as the ordinary load.
             TAmmoType load;
@@ -287,11 +282,9 @@ int TVehicle::GetEngineCost(QStringList& List) const
 {
     int sum;
     int price;
-    int space;
     if (PowerCellEngine.Power > 0) {
         const TCEngineType& e = PowerCellEngine;
         price = e.Price;
-        space = e.Space;
         sum = price;
         List.append(Format(QStringLiteral("%s Cell Engine: $%d"), {e.Name, price}));
         if (e.PC) {
@@ -322,7 +315,6 @@ int TVehicle::GetEngineCost(QStringList& List) const
     } else if (GasEngine.Power > 0) {
         const TGEngineType& e = GasEngine;
         price = e.Price;
-        space = e.Space;
         sum = price;
         List.append(Format(QStringLiteral("%s Gas Engine: $%d"), {e.Name, price}));
         if (e.C) {
@@ -379,7 +371,8 @@ int TVehicle::GetEngineCost(QStringList& List) const
         return 0;
     }
     if (EngineCA > 0)
-        Add(sum, ComponentArmorLine(List, EngineCA, CheckedMul(space, 5), EngineCA_FP));
+        Add(sum, ComponentArmorLine(List, EngineCA, ComponentArmorPoint(TCAObject::Engine, EngineCASpaces(*this)),
+                                    EngineCA_FP));
     if (sum != price)
         List.append(Format(QStringLiteral("    =Sum: $%d"), {sum}));
     return sum;
@@ -461,7 +454,7 @@ int TVehicle::GetEquipmentCost(QStringList& List) const
         }
         if (crew.CA > 0) {
             writeHeader();
-            Add(sum, ComponentArmorLine(List, crew.CA, 15, crew.CA_FP));
+            Add(sum, ComponentArmorLine(List, crew.CA, ComponentArmorPoint(TCAObject::Seat, SeatSpaces), crew.CA_FP));
         }
         if (sum != 0)
             List.append(Format(QStringLiteral("    =Sum: $%2d"), {sum}));

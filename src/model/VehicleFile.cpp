@@ -26,6 +26,10 @@ QString S(const char* text)
     return QString::fromLatin1(text);
 }
 
+// Open keeps the rule: component armor is read only while it is allowed.
+const QString IgnoredComponentArmorText =
+    QStringLiteral("The component armor the file holds was left out, as \"Allow Component Armor\" is off.");
+
 QString ExceptionText(const std::exception& e)
 {
     const auto* error = dynamic_cast<const EError*>(&e);
@@ -94,6 +98,9 @@ public:
         lines << S("These accessories were left out.");
         return lines.join(S("\r\n"));
     }
+    // Whether the file holds component armor that was left out, as the
+    // rule does not allow it.
+    bool IgnoredComponentArmor() const { return FIgnoredCA; }
     // The place of the first unknown accessory, as the setter names it.
     QString UnknownAccessoryPlace() const
     {
@@ -170,6 +177,19 @@ private:
         return Ini.ReadBool(section, S(key), def);
     }
     bool Bool(const char* section, const char* key, bool def = false) const { return Bool(S(section), key, def); }
+    // Component armor is read only while the rule allows it; what the file
+    // holds of it otherwise is left out and noted.
+    void ReadComponentArmor(const QString& section, int& points, bool& fireproof)
+    {
+        if (AllowCA) {
+            points = Int(section, "CA");
+            fireproof = Bool(section, "CA_FP");
+            return;
+        }
+        points = 0;
+        fireproof = false;
+        FIgnoredCA = FIgnoredCA || Ini.ReadInteger(section, S("CA"), 0) != 0 || Bool(section, "CA_FP");
+    }
 
     // The rules record of that name into the design's field; false with the
     // reason when the table has none.
@@ -223,8 +243,7 @@ private:
         gas.SC = Bool("GasEngine", "SC");
         gas.NO = Int("GasEngine", "NO");
 
-        V.EngineCA = AllowCA ? Int("Engine", "CA") : 0;
-        V.EngineCA_FP = AllowCA && Bool("Engine", "CA_FP");
+        ReadComponentArmor(S("Engine"), V.EngineCA, V.EngineCA_FP);
         return true;
     }
 
@@ -325,8 +344,7 @@ private:
             w.LaserIR = Bool(section, "LaserIR");
             w.LaserPulse = Bool(section, "LaserPulse");
             w.Ammo = Str(section, "Ammo", S("-"));
-            w.CA = AllowCA ? Int(section, "CA") : 0;
-            w.CA_FP = AllowCA && Bool(section, "CA_FP");
+            ReadComponentArmor(section, w.CA, w.CA_FP);
             int index = 0;
             V.AddWeapon(w, index);
         }
@@ -445,8 +463,7 @@ private:
             c.TC = Bool(section, "TC");
             c.ITC = Bool(section, "ITC");
             c.HandGun = Str(section, "HandGun", QString());
-            c.CA = AllowCA ? Int(section, "CA") : 0;
-            c.CA_FP = AllowCA && Bool(section, "CA_FP");
+            ReadComponentArmor(section, c.CA, c.CA_FP);
         }
     }
 
@@ -481,6 +498,7 @@ private:
     QVector<TProblem> FOutOfRange;
     QVector<TUnknownAccessory> FUnknownAccessories;
     QHash<int, QString> FAccessorySections;
+    bool FIgnoredCA = false;
 };
 
 // Why the figures of a design cannot be computed, naming what overflows
@@ -854,11 +872,17 @@ void TVehicle::Load(const QString& FileName, QString& Err)
             }
             // One report for the file, however many sections it concerns.
             const QString unknown = reader.UnknownAccessories();
-            QStringList report{reader.RepeatedSections(), unknown};
-            report.removeAll(QString());
-            if (!report.isEmpty())
-                ReportError(report.join(S("\r\n")),
-                            unknown.isEmpty() ? S("Vehicle.Load") : reader.UnknownAccessoryPlace(), 2);
+            QStringList notes;
+            if (const QString repeated = reader.RepeatedSections(); !repeated.isEmpty())
+                notes << repeated;
+            if (!unknown.isEmpty())
+                notes << unknown;
+            if (reader.IgnoredComponentArmor())
+                notes << IgnoredComponentArmorText;
+            if (const QStringList cut = loaded.KeepRanges(); !cut.isEmpty())
+                notes << S("These values of the file were cut to their ranges:\r\n") + cut.join(S("\r\n"));
+            if (!notes.isEmpty())
+                ReportError(notes.join(S("\r\n")), unknown.isEmpty() ? S("Load") : reader.UnknownAccessoryPlace(), 2);
         }
         *this = loaded;
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 
 #include "model/Vehicle.h"
 
+#include "model/ComponentArmor.h"
 #include "model/RuleTables.h"
 #include "model/VehicleRules.h"
 
@@ -16,11 +17,9 @@ const QString Rule = QStringLiteral("---------------------");
 // Metal armor weighs five times the body's plastic armor per point.
 constexpr int MetalFactor = 5;
 // Pounds per point and wheel of wheel guards and hubs, per point of pod
-// armor on a roof pod (a side pair carries twice as much), per point of a
-// crew seat's component armor.
+// armor on a roof pod (a side pair carries twice as much).
 constexpr int WheelArmorWeight = 4;
 constexpr int PodArmorWeight = 4;
-constexpr int CrewArmorWeight = 6;
 constexpr int CrewMemberWeight = 150;
 constexpr int ExtinguisherWeight = 20;
 
@@ -141,7 +140,7 @@ int TVehicle::Weigh(QStringList* Report)
         }
         // Fireproofing the component armor adds no weight.
         if (wp.CA > 0)
-            Add(w, Round(static_cast<Extended>(wp.Space) * 2 * wp.CA));
+            Add(w, ComponentArmorPoint(TCAObject::Weapon, wp.Space).Pounds(wp.CA));
         const int ammo = Round(shots * static_cast<Extended>(wps));
         Add(weapons, CheckedAdd(w, ammo));
         if (!Report)
@@ -237,7 +236,7 @@ int TVehicle::Weigh(QStringList* Report)
         Add(crewWeight, CrewMemberWeight);
         List.append(Format(QString::fromLatin1(seatTexts[seat]), {CrewMemberWeight}));
         if (crew.CA > 0) {
-            const int amount = CheckedMul(crew.CA, CrewArmorWeight);
+            const int amount = ComponentArmorPoint(TCAObject::Seat, SeatSpaces).Pounds(crew.CA);
             Add(crewWeight, amount);
             List.append(Format(QStringLiteral("    +%d pt %sCA: %d lbs"),
                                {crew.CA, crew.CA_FP ? QStringLiteral("FP ") : QString(), amount}));

@@ -1,4 +1,5 @@
 #include "DesignerWindow.h"
+#include "ModalAnswers.h"
 
 #include "designer/AboutForm.h"
 #include "designer/DataUsedForm.h"
@@ -243,6 +244,38 @@ TEST_F(DialogsTest, AllowTankGunsRefillsTheWeaponListsWhenTheDialogCloses)
     ASSERT_EQ(window.Vehicle().WeaponCount(), 1);
     EXPECT_EQ(window.Vehicle().Weapons.Items[0].Abbreviation, QStringLiteral("TG"));
     window.hide();
+}
+
+// Switching component armor off hides its rows, not the armor: a design
+// that holds some keeps it, in its figures too, until it is saved and opened
+// again, and the player is told so; a design without any is told nothing.
+TEST_F(DialogsTest, SwitchingComponentArmorOffTellsThatTheDesignKeepsItsArmor)
+{
+    TfrmMain& window = Start();
+    window.show();
+    const QString told = QStringLiteral("Component armor is no longer allowed, but the open design keeps the component "
+                                        "armor it holds, in its figures too, until it is saved and opened again.");
+    const auto allow = [&window](bool allowed) {
+        WhenShown<TfrmConfig>([allowed](TfrmConfig& dialog) {
+            dialog.chkAllowCA->setChecked(allowed);
+            dialog.btnOK->click();
+        });
+        window.acSettings->trigger();
+        EXPECT_EQ(AllowCA, allowed);
+    };
+    AllowCA = true;
+    for (const bool armored : {false, true}) {
+        SCOPED_TRACE(armored);
+        window.Vehicle().Crew[0].CA = armored ? 3 : 0;
+        window.RecalcVehicle(true);
+        TModalAnswers answers;
+        allow(false);
+        EXPECT_EQ(answers.Messages, armored ? QStringList{told} : QStringList());
+        EXPECT_EQ(window.Vehicle().Crew[0].CA, armored ? 3 : 0);
+        // Allowing it again says nothing.
+        allow(true);
+        EXPECT_EQ(answers.Messages, armored ? QStringList{told} : QStringList());
+    }
 }
 
 TEST_F(DialogsTest, TheLimitsDialogCarriesEveryLimitBothWays)

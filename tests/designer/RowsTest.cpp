@@ -221,7 +221,7 @@ TEST_F(RowsTest, TheDriverAndTheEngineHaveComponentArmorRows)
     auto* spin = CA<QSpinBox>("seObjectCA", 100);
     ASSERT_TRUE(label && box && spin);
     EXPECT_EQ(label->text(), QStringLiteral("Driver"));
-    EXPECT_EQ(label->toolTip(), QStringLiteral("CA for the Driver: max 40 points, at $10 and 4 lbs each"));
+    EXPECT_EQ(label->toolTip(), QStringLiteral("CA for the Driver: max 40 points, at $15 and 6 lbs each"));
     EXPECT_EQ(label->pos(), QPoint(0, 4));
     EXPECT_EQ(box->text(), QStringLiteral("FP"));
     EXPECT_EQ(box->toolTip(), QStringLiteral("Fireproof Component Armor for the Driver?"));
@@ -234,7 +234,7 @@ TEST_F(RowsTest, TheDriverAndTheEngineHaveComponentArmorRows)
     ASSERT_NE(engineLabel, nullptr);
     EXPECT_EQ(engineLabel->text(), QStringLiteral("Engine"));
     EXPECT_EQ(engineLabel->pos(), QPoint(0, 24));
-    EXPECT_EQ(engineLabel->toolTip(), QStringLiteral("CA for the Medium Cell Engine: max 80 points, at $20 and 8 lbs each"));
+    EXPECT_EQ(engineLabel->toolTip(), QStringLiteral("CA for the Medium Cell Engine: max 80 points, at $20 and 0 lbs each"));
     EXPECT_EQ(CA<QCheckBox>("chkObjectCA", 102)->toolTip(),
               QStringLiteral("Fireproof Component Armor for the Medium Cell Engine?"));
     EXPECT_EQ(CA<QSpinBox>("seObjectCA", 102)->maximum(), 80);
@@ -298,8 +298,8 @@ TEST_F(RowsTest, EveryWeaponHasAComponentArmorRowByItsSpaces)
         const char* Hint;
     } cases[] = {
         {0, 20, "CA for the front %1: max 20 points, at $5 and 2 lbs each"},
-        // Half a space counts as one.
-        {1, 20, "CA for the back %1: max 20 points, at $5 and 2 lbs each"},
+        // Half a space counts as one for the most points, not for the price.
+        {1, 20, "CA for the back %1: max 20 points, at $2.50 and 1 lbs each"},
         {2, 60, "CA for the front %1: max 60 points, at $15 and 6 lbs each"},
     };
     for (const auto& c : cases) {
@@ -343,6 +343,8 @@ TEST_F(RowsTest, AWeaponsComponentArmorIsWrittenWithoutRebuildingItsRow)
 TEST_F(RowsTest, AComponentArmorTagThatNamesNothingWritesNothingButRecalculates)
 {
     Mount("MG");
+    // An engine to hold the armor: without one its armor goes.
+    Choose(W->cbCEngine, QStringLiteral("Medium"));
     QSpinBox stray;
     stray.setValue(9);
     SetTag(&stray, 5);

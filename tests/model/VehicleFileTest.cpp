@@ -318,6 +318,9 @@ TEST_F(VehicleLoadTest, ComponentArmorIsIgnoredWithoutTheRule)
     EXPECT_FALSE(v.EngineCA_FP);
     EXPECT_EQ(v.Weapons.Items[0].CA, 0);
     EXPECT_EQ(v.Crew[1].CA, 0);
+    // Said once for the whole file.
+    EXPECT_EQ(Errors.Texts(), QStringList{QStringLiteral("An error occured in Load:\r\nThe component armor the file "
+                                                         "holds was left out, as \"Allow Component Armor\" is off.")});
 }
 
 TEST_F(VehicleLoadTest, NewerTireSectionsWinOverTheLegacyOne)
@@ -430,7 +433,7 @@ TEST_F(VehicleLoadTest, DamagedFileLoadsWithoutHarm)
     EXPECT_EQ(v.Crew[1].HandGun, QStringLiteral("Bazooka"));
     // Bytes that are no UTF-8 are the older files' code page.
     EXPECT_EQ(v.Name, QStringLiteral("Stra\u00DFenkreuzer \u20AC"));
-    EXPECT_EQ(Errors.Texts(), QStringList({"An error occured in Vehicle.Load:\r\n"
+    EXPECT_EQ(Errors.Texts(), QStringList({"An error occured in Load:\r\n"
                                            "Sections given more than once\r\n"
                                            "Lines 2 and 7: [Body]\r\n"
                                            "Only the first section of each name was read; the others were left out."}));
@@ -442,6 +445,11 @@ TEST_F(VehicleLoadTest, AHostileFileIsRefusedNamingItsFirstValueBeyondItsRangeAn
     QString err;
     v.Load(Fixture("handwritten.vx"), err);
     ASSERT_EQ(err, QString());
+    // Opened without the rule, the file's component armor is left out and
+    // said so.
+    EXPECT_EQ(Errors.Texts(), QStringList{QStringLiteral("An error occured in Load:\r\nThe component armor the file "
+                                                         "holds was left out, as \"Allow Component Armor\" is off.")});
+    Errors.Clear();
     const QString name = v.Name;
     v.Load(Fixture("hostile.vx"), err);
     EXPECT_EQ(err.toStdString(),
@@ -705,6 +713,11 @@ TEST_F(VehicleSaveTest, ComponentArmorIgnoredOnLoadIsSavedAsZero)
     EXPECT_EQ(ini.ReadString("Engine", "CA_FP", QString()), QStringLiteral("0"));
     EXPECT_EQ(ini.ReadString("Weapon_3", "CA", QString()), QStringLiteral("0"));
     EXPECT_EQ(ini.ReadString("Crew_0", "CA", QString()), QStringLiteral("0"));
+    // A file whose component armor is all 0 leaves nothing out: nothing is said.
+    Errors.Clear();
+    back.Load(Path("noca.vx"), err);
+    ASSERT_EQ(err, QString());
+    EXPECT_EQ(Errors.Texts(), QStringList());
 }
 
 TEST_F(VehicleSaveTest, FailedSaveReportsAndKeepsTheOldFile)
