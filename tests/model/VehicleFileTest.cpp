@@ -149,6 +149,9 @@ TEST_F(VehicleLoadTest, MissingFileLeavesDesignAndLoadingFlagAlone)
 // its cause, before anything is read.
 TEST_F(VehicleLoadTest, AFileThatCannotBeReadIsRefusedNamingTheCause)
 {
+    // The fixture holds component armor, which opens without a note only
+    // where the rules allow it.
+    AllowCA = true;
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("folder.vx"));
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -185,7 +188,7 @@ TEST_F(VehicleLoadTest, AFileThatCannotBeReadIsRefusedNamingTheCause)
     QString err;
     v.Load(noRead, err);
     EXPECT_EQ(err.toStdString(), "");
-    EXPECT_TRUE(Errors.Texts().isEmpty());
+    EXPECT_EQ(Errors.Texts(), QStringList());
 }
 
 // A section the file gives again is not read, as the first of a name is the
