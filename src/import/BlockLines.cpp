@@ -3,7 +3,7 @@
 #include "import/AddOnNotations.h"
 #include "import/ClaimedFigures.h"
 #include "import/CrewRecogniser.h"
-#include "import/ImportResult.h"
+#include "import/Items.h"
 #include "import/KeywordTables.h"
 #include "import/PartRecognisers.h"
 #include "import/TextSearch.h"

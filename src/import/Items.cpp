@@ -1,0 +1,189 @@
+#include "import/Items.h"
+
+#include "import/PartText.h"
+#include "import/TextSearch.h"
+#include "import/WeaponItemNotations.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const TBodyFlag BodyFlagRows[] = {
+    {{"6-wheeled", "6-wheel", "SIX-WHEELED", "SIX WHEELS"}, TResultKey::SixWheeled, "6-Wheels"},
+    {{"Streamlined"}, TResultKey::Streamlined, "Streamlined"},
+    {{"Rollcage", "Roll cage", "Roll-cage"}, TResultKey::Rollcage, "Rollcage"},
+    {{"CA-framed", "CA-frame", "CA frame", "framed", "Frame"}, TResultKey::CAFrame, "CA Frame"},
+};
+
+bool IsItemEnd(QChar C)
+{
+    return C == QLatin1Char(',') || C == QLatin1Char(';') || IsLineBreak(C);
+}
+
+// The words a seat is named with; a bracket after them is the seats' own
+// list ("Crew: 2 (Driver, Gunner)"), no note of another item.
+bool NamesSeatsOnly(const QString& Words)
+{
+    static const QRegularExpression Seats(QStringLiteral("^[\\s\\d:]*(?:(?:CREW|DRIVER|GUNNER|AND|&)[\\s\\d:]*)*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return Seats.match(Words).hasMatch();
+}
+
+// A bracket is looked for this far before a place in it: an item's note is
+// short.
+constexpr qsizetype NoteReach = 256;
+
+} // namespace
+
+bool IsProse(const QString& Rest)
+{
+    return WordsOutsideBrackets(Rest) > 1;
+}
+
+bool IsNote(const QString& Bracket)
+{
+    static const QStringList Phrases = WeaponItemPhrases();
+    int Depth = 0;
+    qsizetype From = 0;
+    for (qsizetype I = 0; I <= Bracket.size(); ++I) {
+        const bool End = I == Bracket.size();
+        if (!End && Bracket[I] == QLatin1Char('('))
+            ++Depth;
+        else if (!End && Bracket[I] == QLatin1Char(')') && Depth > 0)
+            --Depth;
+        if (!End && (Depth > 0 || Bracket[I] != QLatin1Char(',')))
+            continue;
+        QString Piece = Bracket.mid(From, I - From);
+        From = I + 1;
+        // The notations of a weapon item may take several words ("Hi-Res
+        // Single Weapon Computer"); a place is a word of its own ("left").
+        for (const QString& Phrase : Phrases)
+            while (FindWordAndRemove(Piece, Phrase)) {
+            }
+        int Words = 0;
+        for (const QString& Word : Piece.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (!IsPlaceWord(TrimSeparators(Word)) && WordsOutsideBrackets(Word) > 0)
+                ++Words;
+        if (Words >= 3)
+            return true;
+    }
+    return false;
+}
+
+QStringList TakeNotes(QString& Item)
+{
+    QStringList Notes;
+    if (!Item.contains(QLatin1Char('(')))
+        return Notes;
+    for (qsizetype Open = Item.indexOf(QLatin1Char('(')); Open >= 0;) {
+        int Depth = 0;
+        qsizetype Close = Open;
+        for (; Close < Item.size(); ++Close) {
+            if (Item[Close] == QLatin1Char('('))
+                ++Depth;
+            else if (Item[Close] == QLatin1Char(')') && --Depth == 0)
+                break;
+        }
+        if (Close >= Item.size())
+            break;
+        if (IsNote(Item.mid(Open + 1, Close - Open - 1))) {
+            Notes << Item.mid(Open, Close - Open + 1);
+            Item.remove(Open, Close - Open + 1);
+            Item = Item.trimmed();
+            Open = Item.indexOf(QLatin1Char('('), qMin(Open, Item.size()));
+        } else {
+            Open = Item.indexOf(QLatin1Char('('), Close + 1);
+        }
+    }
+    return Notes;
+}
+
+TItemText::TItemText(const QString& Text) : FText(Text), FSeparated([&Text] {
+    int Depth = 0;
+    for (const QChar C : Text) {
+        if (C == QLatin1Char('('))
+            ++Depth;
+        else if (C == QLatin1Char(')') && Depth > 0)
+            --Depth;
+        else if (Depth == 0 && (C == QLatin1Char(',') || C == QLatin1Char(';')))
+            return true;
+    }
+    return false;
+}())
+{
+}
+
+bool TItemText::InProse(qsizetype First, qsizetype Last) const
+{
+    // An aside in brackets around the words: "(we wanted improved
+    // suspension, but ...)".
+    int Depth = 0;
+    for (qsizetype I = First - 1; I >= 0 && First - I <= NoteReach; --I) {
+        if (FText[I] == QLatin1Char(')'))
+            ++Depth;
+        else if (FText[I] == QLatin1Char('(') && Depth-- == 0) {
+            const qsizetype Close = FText.indexOf(QLatin1Char(')'), Last);
+            if (Close >= 0 && IsNote(FText.mid(I + 1, Close - I - 1)))
+                return true;
+            break;
+        }
+    }
+    if (!FSeparated)
+        return false;
+    qsizetype Start = First;
+    for (Depth = 0; Start > 0; --Start) {
+        const QChar C = FText[Start - 1];
+        if (C == QLatin1Char(')'))
+            ++Depth;
+        else if (C == QLatin1Char('(') && Depth > 0)
+            --Depth;
+        else if (Depth == 0 && IsItemEnd(C))
+            break;
+    }
+    qsizetype End = Last;
+    for (Depth = 0; End < FText.size(); ++End) {
+        const QChar C = FText[End];
+        if (C == QLatin1Char('('))
+            ++Depth;
+        else if (C == QLatin1Char(')') && Depth > 0)
+            --Depth;
+        else if (Depth == 0 && IsItemEnd(C))
+            break;
+    }
+    return IsProse(FText.mid(Start, First - Start) + QLatin1Char(' ') + FText.mid(Last, End - Last));
+}
+
+bool TItemText::InItemNote(qsizetype At) const
+{
+    int Depth = 0;
+    qsizetype Open = At - 1;
+    for (; Open >= 0 && At - Open <= NoteReach; --Open) {
+        if (FText[Open] == QLatin1Char(')'))
+            ++Depth;
+        else if (FText[Open] == QLatin1Char('(') && Depth-- == 0)
+            break;
+    }
+    if (Open < 0 || FText[Open] != QLatin1Char('(') || At - Open > NoteReach)
+        return false;
+    // The item's words before the bracket, over a wrapped line.
+    qsizetype Start = Open;
+    while (Start > 0 && FText[Start - 1] != QLatin1Char(',') && FText[Start - 1] != QLatin1Char(';')
+           && FText[Start - 1] != QLatin1Char('(') && FText[Start - 1] != QLatin1Char(')'))
+        --Start;
+    const QString Before = FText.mid(Start, Open - Start);
+    return WordsOutsideBrackets(Before) > 0 && !NamesSeatsOnly(Before);
+}
+
+std::span<const TBodyFlag> BodyFlags()
+{
+    return BodyFlagRows;
+}
+
+QStringList BodyFlagWords()
+{
+    QStringList Words;
+    for (const TBodyFlag& Flag : BodyFlagRows)
+        for (const char* Word : Flag.Words)
+            Words << QLatin1String(Word);
+    return Words;
+}
