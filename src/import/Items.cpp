@@ -113,25 +113,29 @@ TItemText::TItemText(const QString& Text) : FText(Text), FSeparated([&Text] {
 {
 }
 
-bool TItemText::InProse(qsizetype First, qsizetype Last) const
+bool TItemText::InNote(qsizetype At) const
 {
-    // An aside in brackets around the words: "(we wanted improved
-    // suspension, but ...)".
     int Depth = 0;
-    for (qsizetype I = First - 1; I >= 0 && First - I <= NoteReach; --I) {
+    for (qsizetype I = At - 1; I >= 0 && At - I <= NoteReach; --I) {
         if (FText[I] == QLatin1Char(')'))
             ++Depth;
         else if (FText[I] == QLatin1Char('(') && Depth-- == 0) {
-            const qsizetype Close = FText.indexOf(QLatin1Char(')'), Last);
-            if (Close >= 0 && IsNote(FText.mid(I + 1, Close - I - 1)))
-                return true;
-            break;
+            const qsizetype Close = QStringView(FText).mid(At, NoteReach).indexOf(QLatin1Char(')'));
+            return Close >= 0 && IsNote(FText.mid(I + 1, At + Close - I - 1));
         }
     }
+    return false;
+}
+
+bool TItemText::InProse(qsizetype First, qsizetype Last) const
+{
+    if (InNote(First))
+        return true;
     if (!FSeparated)
         return false;
     qsizetype Start = First;
-    for (Depth = 0; Start > 0; --Start) {
+    int Depth = 0;
+    for (; Start > 0; --Start) {
         const QChar C = FText[Start - 1];
         if (C == QLatin1Char(')'))
             ++Depth;

@@ -51,6 +51,9 @@ public:
     // line break, brackets whole) is prose, or they stand in an aside in
     // brackets.
     bool InProse(qsizetype First, qsizetype Last) const;
+    // Whether At stands in an aside in brackets ("(we never fit racing
+    // tires)").
+    bool InNote(qsizetype At) const;
     // Whether At stands inside a bracket that follows an item's words in
     // the same item ("Armored Searchlight (for the gunner)"): the bracket is
     // that item's note, and what it names is the note's.

@@ -1,5 +1,6 @@
 #include "import/PartRecognisers.h"
 
+#include "import/Items.h"
 #include "import/PartText.h"
 #include "import/ResultKeys.h"
 #include "import/TextSearch.h"
@@ -27,12 +28,32 @@ const struct TTireNotation {
     {nullptr, {"Solid", nullptr, nullptr}, "Solid ", nullptr},
     {"PC", {"Plasti-core", "Plasti Core", "Plasticore"}, "Plasticore ", nullptr},
     {nullptr, {"Standard", nullptr, nullptr}, "Standard ", nullptr},
-    {nullptr, {"Radial", nullptr, nullptr}, "Radial ", &TTireType::Radial},
+    {nullptr, {"Radials", "Radial", nullptr}, "Radial ", &TTireType::Radial},
     {"OR", {"Off-Road", "Off Road", "Offroad"}, "Off-road ", &TTireType::OffRoad},
     {nullptr, {"Racing", nullptr, nullptr}, "Racing ", &TTireType::Racing},
     {"SB", {"Steel-Belted", "Steel Belted", "SteelBelted"}, "Steelbelted ", &TTireType::Steelbelt},
     {"Metal", {nullptr, nullptr, nullptr}, "Metal ", nullptr},
 };
+
+// Whether a tire line names a kind of tire, not its options alone.
+bool NamesTireKind(const QString& Line)
+{
+    const QString Tires = Line.mid(Line.indexOf(QLatin1Char(':')) + 1);
+    for (const TTireNotation& Notation : TireNotations)
+        if (!Notation.Option && PosText(QLatin1String(Notation.Text), Tires + QLatin1Char(' ')) > 0)
+            return true;
+    return false;
+}
+
+// The options of a tire line added to another line, each once.
+void AddTireOptions(QString& Line, const QString& Options)
+{
+    for (const QString& Option : Options.mid(Options.indexOf(QLatin1Char(':')) + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (PosText(Option, Line.mid(Line.indexOf(QLatin1Char(':')))) == 0)
+            Line += QLatin1Char(' ') + Option;
+}
+
+const QString BothAxles = QStringLiteral("Front & Rear Tires:");
 
 } // namespace
 
@@ -95,18 +116,26 @@ QString ParseTires(QString& S)
 {
     const QString Ends = QStringLiteral(",.;");
     const QString U = AnsiUpper(S);
+    const TItemText Items(S);
     QStringList Lines;
     // Each tire item is cut out of the text: what lies between the items is
     // kept, read once from left to right.
     QString Kept;
     int Cursor = 1;
-    // "TIRE" begins a word ("Tires", never "entire" or "retired").
+    // The keyword is a word of its own ("Tires", never "entire", "retired"
+    // or "tired").
+    static const QStringList Keywords = PartKeywords(TPartKind::Tires);
     const auto NextTire = [&U](int From) {
-        for (qsizetype I = U.indexOf(QLatin1String("TIRE"), From); I >= 0; I = U.indexOf(QLatin1String("TIRE"), I + 1))
-            if (I == 0 || !U[I - 1].isLetter())
-                return int(I) + 1;
-        return 0;
+        int First = 0;
+        for (const QString& Keyword : Keywords)
+            if (const int At = PosOfWord(Keyword, U, From); At > 0 && (First == 0 || At < First))
+                First = At;
+        return First;
     };
+    // Once both axles have their tires, a later item that names no place
+    // adds its options to them; a kind of its own cannot be told from
+    // theirs, and the item is left to the user.
+    bool BothCovered = false;
     for (int P = NextTire(0); P > 0; P = NextTire(Cursor - 1)) {
         const int A = qMax(FindCharInSet(U, Ends, P, -1), Cursor - 1);
         int B = FindCharInSet(U, Ends, P, 1);
@@ -115,15 +144,25 @@ QString ParseTires(QString& S)
         // The item in its written case; what it holds besides tire words
         // stays in the text, where the item was.
         QString Unread;
-        const QString Line = DescribeTireItem(Copy(S, A + 1, B - A - 1), !Lines.isEmpty(), &Unread);
-        // An item that names tires of no kind ("a spare tire in the bed")
-        // is no tire set: it stays in the text as it stood.
-        if (Line.endsWith(QLatin1String("Tires"))) {
+        const QString Line = DescribeTireItem(Copy(S, A + 1, B - A - 1), !Lines.isEmpty() && !BothCovered, &Unread);
+        // An item that names tires of no kind ("a spare tire in the bed"),
+        // a sentence ("never tires of off-road racing") or an aside is no
+        // tire set, nor is a kind after both axles' tires: it stays in the
+        // text as it stood.
+        const bool Later = BothCovered && Line.startsWith(BothAxles);
+        if (Line.endsWith(QLatin1String("Tires")) || IsProse(Unread) || Items.InNote(P - 1)
+            || (Later && NamesTireKind(Line))) {
             Kept += Copy(S, Cursor, qMin(B, int(S.size())) - Cursor + 1);
             Cursor = B + 1;
             continue;
         }
-        Lines += Line;
+        if (Later) {
+            for (QString& Earlier : Lines)
+                AddTireOptions(Earlier, Line);
+        } else {
+            Lines += Line;
+        }
+        BothCovered = BothCovered || Line.startsWith(BothAxles);
         Kept += Copy(S, Cursor, A - Cursor + 1);
         if (!Unread.isEmpty() && Unread != QLatin1String("()"))
             Kept += QLatin1Char(' ') + Unread + QLatin1Char(',');
