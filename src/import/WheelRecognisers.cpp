@@ -123,14 +123,16 @@ QString ParseTires(QString& S)
     QString Kept;
     int Cursor = 1;
     // The keyword is a word of its own ("Tires", never "entire", "retired"
-    // or "tired").
-    static const QStringList Keywords = PartKeywords(TPartKind::Tires);
+    // or "tired"): one pass over the text finds the next.
     const auto NextTire = [&U](int From) {
-        int First = 0;
-        for (const QString& Keyword : Keywords)
-            if (const int At = PosOfWord(Keyword, U, From); At > 0 && (First == 0 || At < First))
-                First = At;
-        return First;
+        for (qsizetype I = U.indexOf(QLatin1String("TIRE"), From); I >= 0; I = U.indexOf(QLatin1String("TIRE"), I + 1)) {
+            qsizetype End = I + 4;
+            if (End < U.size() && U[End] == QLatin1Char('S'))
+                ++End;
+            if ((I == 0 || !U[I - 1].isLetterOrNumber()) && (End == U.size() || !U[End].isLetter()))
+                return int(I) + 1;
+        }
+        return 0;
     };
     // Once both axles have their tires, a later item that names no place
     // adds its options to them; a kind of its own cannot be told from
