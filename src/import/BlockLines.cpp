@@ -339,21 +339,6 @@ bool InsideArmorKind(const QString& Joined, const QString& Next, const QString& 
 
 } // namespace
 
-bool SeparatesItems(const QString& Block)
-{
-    int Depth = 0;
-    for (const QChar C : Block) {
-        if (C == QLatin1Char('('))
-            ++Depth;
-        else if (C == QLatin1Char(')') && Depth > 0)
-            --Depth;
-        else if (Depth == 0 && (C == QLatin1Char(',') || C == QLatin1Char(';')))
-            return true;
-    }
-    return false;
-}
-
-
 // Whether a line break falls inside the armor's kind phrase: the line before
 // is a wrapped line of items (it separates items and does not end in a
 // separator) and the next line's first item is the armor ("Laser" /

@@ -20,6 +20,26 @@ bool IsItemEnd(QChar C)
     return C == QLatin1Char(',') || C == QLatin1Char(';') || IsLineBreak(C);
 }
 
+// Where the item that holds From ends, walking by Step (-1 back, 1 on): at
+// the separator that ends it, or at the text's end; a bracket is whole.
+qsizetype ItemBound(const QString& Text, qsizetype From, int Step)
+{
+    const QChar Opening = Step > 0 ? QLatin1Char('(') : QLatin1Char(')');
+    const QChar Closing = Step > 0 ? QLatin1Char(')') : QLatin1Char('(');
+    int Depth = 0;
+    qsizetype I = From;
+    for (; Step > 0 ? I < Text.size() : I > 0; I += Step) {
+        const QChar C = Text[Step > 0 ? I : I - 1];
+        if (C == Opening)
+            ++Depth;
+        else if (C == Closing && Depth > 0)
+            --Depth;
+        else if (Depth == 0 && IsItemEnd(C))
+            break;
+    }
+    return I;
+}
+
 // The words a seat is named with; a bracket after them is the seats' own
 // list ("Crew: 2 (Driver, Gunner)"), no note of another item.
 bool NamesSeatsOnly(const QString& Words)
@@ -98,9 +118,10 @@ QStringList TakeNotes(QString& Item)
     return Notes;
 }
 
-TItemText::TItemText(const QString& Text) : FText(Text), FSeparated([&Text] {
+bool SeparatesItems(const QString& Block)
+{
     int Depth = 0;
-    for (const QChar C : Text) {
+    for (const QChar C : Block) {
         if (C == QLatin1Char('('))
             ++Depth;
         else if (C == QLatin1Char(')') && Depth > 0)
@@ -109,9 +130,9 @@ TItemText::TItemText(const QString& Text) : FText(Text), FSeparated([&Text] {
             return true;
     }
     return false;
-}())
-{
 }
+
+TItemText::TItemText(const QString& Text) : FText(Text), FSeparated(SeparatesItems(Text)) {}
 
 bool TItemText::InNote(qsizetype At) const
 {
@@ -133,27 +154,8 @@ bool TItemText::InProse(qsizetype First, qsizetype Last) const
         return true;
     if (!FSeparated)
         return false;
-    qsizetype Start = First;
-    int Depth = 0;
-    for (; Start > 0; --Start) {
-        const QChar C = FText[Start - 1];
-        if (C == QLatin1Char(')'))
-            ++Depth;
-        else if (C == QLatin1Char('(') && Depth > 0)
-            --Depth;
-        else if (Depth == 0 && IsItemEnd(C))
-            break;
-    }
-    qsizetype End = Last;
-    for (Depth = 0; End < FText.size(); ++End) {
-        const QChar C = FText[End];
-        if (C == QLatin1Char('('))
-            ++Depth;
-        else if (C == QLatin1Char(')') && Depth > 0)
-            --Depth;
-        else if (Depth == 0 && IsItemEnd(C))
-            break;
-    }
+    const qsizetype Start = ItemBound(FText, First, -1);
+    const qsizetype End = ItemBound(FText, Last, 1);
     return IsProse(FText.mid(Start, First - Start) + QLatin1Char(' ') + FText.mid(Last, End - Last));
 }
 

@@ -32,6 +32,10 @@ bool IsNote(const QString& Bracket);
 // it in the order they stood; the item keeps the rest.
 QStringList TakeNotes(QString& Item);
 
+// Whether the block separates any items with a comma or a semicolon (one
+// inside a bracket separates the bracket's pieces, not items).
+bool SeparatesItems(const QString& Block);
+
 // The working text as the recognisers that search all of it for their
 // keywords (the frame parts, the tires, the body's flags, the seats) see its
 // items. The text must outlive the reader and stay as it is while asked.

@@ -106,47 +106,46 @@ TEST_F(Items, ItemsAreReadInEveryPlaceOfThePlaceTable)
     EXPECT_GT(Places, 40);
 }
 
+// An item added to the block, the result line it gives and what is left of
+// it.
+struct TItemCase {
+    const char* Item;
+    const char* Line;
+    const char* Left;
+};
+
+void ExpectRead(const TItemCase& Case)
+{
+    const QString Text = Block + QStringLiteral(", ") + QLatin1String(Case.Item);
+    const TImportResult Out = StageOne(Text);
+    EXPECT_TRUE(Out.Result.contains(QLatin1String(Case.Line))) << Shown(Text, Out);
+    EXPECT_EQ(Out.Leftovers.toStdString(), Case.Left) << Shown(Text, Out);
+}
+
 // A load for more weapons than the group holds is left to the user, never
 // dropped; the group that holds them takes them all.
 TEST_F(Items, LoadsBeyondTheWeaponsAreLeftToTheUser)
 {
-    const struct {
-        const char* Item;
-        const char* Line;
-        const char* Left;
-    } Cases[] = {
-        {"AC back (one HEAT, one Sabot)", "back:  Autocannon (Ammo: HEAT)", "(Sabot)"},
-        {"2 AC back (one HEAT, one Sabot)", "back:  2x Autocannon (Ammo: HEAT, Sabot)", ""},
-        {"MR back (HEAT, AP, HEAT)", "back:  Medium Rocket (Ammo: HEAT)", "(AP, HEAT)"},
-    };
-    for (const auto& Case : Cases) {
-        const QString Text = Block + QStringLiteral(", ") + QLatin1String(Case.Item);
-        const TImportResult Out = StageOne(Text);
-        EXPECT_TRUE(Out.Result.contains(QLatin1String(Case.Line))) << Shown(Text, Out);
-        EXPECT_EQ(Out.Leftovers.toStdString(), Case.Left) << Shown(Text, Out);
-    }
+    for (const TItemCase& Case : {
+             TItemCase{"AC back (one HEAT, one Sabot)", "back:  Autocannon (Ammo: HEAT)", "(Sabot)"},
+             TItemCase{"2 AC back (one HEAT, one Sabot)", "back:  2x Autocannon (Ammo: HEAT, Sabot)", ""},
+             TItemCase{"MR back (HEAT, AP, HEAT)", "back:  Medium Rocket (Ammo: HEAT)", "(AP, HEAT)"},
+         })
+        ExpectRead(Case);
 }
 
 // Tire items after a set for both axles: options alone are those tires'
 // options, shown on their line; a kind of its own is left to the user.
 TEST_F(Items, LaterTireItemsWithoutAPlace)
 {
-    const struct {
-        const char* Tires;
-        const char* Line;
-        const char* Left;
-    } Cases[] = {
-        {"PR tires, tires: steel-belted radials", "* Tires: Front & Rear Tires: Puncture-Resistant Radial Steelbelted", ""},
-        {"Solid tires, fireproof tires", "* Tires: Front & Rear Tires: Solid Fireproof", ""},
-        {"PR tires, HD tires", "* Tires: Front & Rear Tires: Puncture-Resistant", "HD tires"},
-        {"PR front tires, HD tires", "* Tires: Front Tires: Puncture-Resistant", ""},
-    };
-    for (const auto& Case : Cases) {
-        const QString Text = Block + QStringLiteral(", ") + QLatin1String(Case.Tires);
-        const TImportResult Out = StageOne(Text);
-        EXPECT_TRUE(Out.Result.contains(QLatin1String(Case.Line))) << Shown(Text, Out);
-        EXPECT_EQ(Out.Leftovers.toStdString(), Case.Left) << Shown(Text, Out);
-    }
+    for (const TItemCase& Case : {
+             TItemCase{"PR tires, tires: steel-belted radials",
+                       "* Tires: Front & Rear Tires: Puncture-Resistant Radial Steelbelted", ""},
+             TItemCase{"Solid tires, fireproof tires", "* Tires: Front & Rear Tires: Solid Fireproof", ""},
+             TItemCase{"PR tires, HD tires", "* Tires: Front & Rear Tires: Puncture-Resistant", "HD tires"},
+             TItemCase{"PR front tires, HD tires", "* Tires: Front Tires: Puncture-Resistant", ""},
+         })
+        ExpectRead(Case);
 }
 
 } // namespace
