@@ -60,9 +60,24 @@ bool IsProse(const QString& Rest)
     return WordsOutsideBrackets(Rest) > 1;
 }
 
-bool IsNote(const QString& Bracket)
+bool IsSentence(const QString& Words)
 {
     static const QStringList Phrases = WeaponItemPhrases();
+    QString Rest = Words;
+    // The notations of a weapon item may take several words ("Hi-Res
+    // Single Weapon Computer"); a place is a word of its own ("left").
+    for (const QString& Phrase : Phrases)
+        while (FindWordAndRemove(Rest, Phrase)) {
+        }
+    int Count = 0;
+    for (const QString& Word : Rest.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (!IsPlaceWord(TrimSeparators(Word)) && WordsOutsideBrackets(Word) > 0)
+            ++Count;
+    return Count >= 3;
+}
+
+bool IsNote(const QString& Bracket)
+{
     int Depth = 0;
     qsizetype From = 0;
     for (qsizetype I = 0; I <= Bracket.size(); ++I) {
@@ -73,19 +88,9 @@ bool IsNote(const QString& Bracket)
             --Depth;
         if (!End && (Depth > 0 || Bracket[I] != QLatin1Char(',')))
             continue;
-        QString Piece = Bracket.mid(From, I - From);
-        From = I + 1;
-        // The notations of a weapon item may take several words ("Hi-Res
-        // Single Weapon Computer"); a place is a word of its own ("left").
-        for (const QString& Phrase : Phrases)
-            while (FindWordAndRemove(Piece, Phrase)) {
-            }
-        int Words = 0;
-        for (const QString& Word : Piece.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (!IsPlaceWord(TrimSeparators(Word)) && WordsOutsideBrackets(Word) > 0)
-                ++Words;
-        if (Words >= 3)
+        if (IsSentence(Bracket.mid(From, I - From)))
             return true;
+        From = I + 1;
     }
     return false;
 }

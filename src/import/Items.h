@@ -22,10 +22,16 @@
 // left to the user with the part read ("Searchlight extra").
 bool IsProse(const QString& Rest);
 
+// Whether words beside a part, or a piece of a bracket, make a sentence of
+// their own ("we could not afford a"): three words or more besides the words
+// of a weapon item's notations and places. Fewer are left to the user with
+// the part read ("Flux condenser Large Power Plant").
+bool IsSentence(const QString& Words);
+
 // Whether a bracket's text (without the brackets) is an aside of its own
 // ("we wanted a flamethrower, but ...") rather than what belongs to the item
-// before it, its loads, options, places and sizes: a piece of it that holds
-// three words or more besides the words of a weapon item's notations.
+// before it, its loads, options, places and sizes: a piece of it is a
+// sentence.
 bool IsNote(const QString& Bracket);
 
 // The brackets of Item that are asides, each with its brackets, taken out of

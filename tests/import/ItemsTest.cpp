@@ -11,7 +11,7 @@ using Items = StageTwo;
 
 // The block every item below is added to: none of its parts is one of
 // theirs.
-const QString Block = QStringLiteral("Gnat by Bo\nVan, Large Power Plant, Driver, L front, Armor F10 B10");
+const QString Block = QStringLiteral("Gnat by Bo\nVan, Driver, L front");
 
 std::string Shown(const QString& Text, const TImportResult& Out)
 {
@@ -21,7 +21,7 @@ std::string Shown(const QString& Text, const TImportResult& Out)
 
 // Each item of every family in the form of a part's description, added to
 // the block as an item, and in the form of a sentence, written under it or
-// as an aside: the description is read into the lines given, with nothing
+// after it: the description is read into the lines given, with nothing
 // left over; the sentence changes nothing the block reads and is left to
 // the user whole.
 TEST_F(Items, DescriptionsAreReadAndSentencesLeftWhole)
@@ -46,6 +46,11 @@ TEST_F(Items, DescriptionsAreReadAndSentencesLeftWhole)
         {"VMG front with spare magazine", "the VMG had a spare magazine once", {"front:  Vulcan Machine Gun (+Ammo)"}},
         {"2 MG in the back", "two MGs in the back were too many", {"back:  2x Machine Gun"}},
         {"Spikedropper on left side", "the spikedropper on the left side jammed", {"left:  Spikedropper"}},
+        {"Large Power Plant", "we could not afford a super power plant back then", {"* Engine: Large Power Plant"}},
+        {"300 cid Gas Engine, Racing Tank with 10 gallons", "what we dreamt of was a 300 cid engine",
+         {"* Engine: 300 cid Gas Engine, Gas Tank: Racing, 10 gal."}},
+        {"Armor F10 B10", "the armor was never any good", {"* Armor: Plastic Armor: F10, L, R, B10, T, U"}},
+        {"Metal Armor F2 B1", "the metal armor rusted away", {"* Armor: Metal Armor: F2, L, R, B1, T, U"}},
     };
     const TImportResult Base = StageOne(Block);
     for (const auto& Case : Cases) {
@@ -56,10 +61,11 @@ TEST_F(Items, DescriptionsAreReadAndSentencesLeftWhole)
         EXPECT_FALSE(Read.Result.contains(QStringLiteral("Gunner: "))) << Shown(Description, Read);
         EXPECT_EQ(Read.Leftovers.toStdString(), "") << Shown(Description, Read);
         for (const QString& Sentence : {QStringLiteral("\n") + QLatin1String(Case.Sentence) + QLatin1Char('.'),
-                                        QStringLiteral(" ") + QLatin1String(Case.Sentence)}) {
+                                        QStringLiteral(". ") + QLatin1String(Case.Sentence)}) {
             const QString Text = Block + Sentence;
             const TImportResult Left = StageOne(Text);
-            EXPECT_EQ(Left.Result, Base.Result) << Shown(Text, Left);
+            EXPECT_EQ(Left.Result.join(QLatin1Char('\n')).toStdString(), Base.Result.join(QLatin1Char('\n')).toStdString())
+                << Shown(Text, Left);
             EXPECT_EQ(Left.Leftovers.toStdString(), Case.Sentence) << Shown(Text, Left);
         }
     }
