@@ -35,12 +35,13 @@ const struct TTireNotation {
     {"Metal", {nullptr, nullptr, nullptr}, "Metal ", nullptr},
 };
 
-// Whether a tire line names a kind of tire, not its options alone.
+// Whether a tire line, as DescribeTireItem writes it, names a kind of tire,
+// not its options alone.
 bool NamesTireKind(const QString& Line)
 {
-    const QString Tires = Line.mid(Line.indexOf(QLatin1Char(':')) + 1);
+    const QString Tires = Line.mid(Line.indexOf(QLatin1Char(':')) + 1) + QLatin1Char(' ');
     for (const TTireNotation& Notation : TireNotations)
-        if (!Notation.Option && PosText(QLatin1String(Notation.Text), Tires + QLatin1Char(' ')) > 0)
+        if (!Notation.Option && Tires.contains(QLatin1String(Notation.Text)))
             return true;
     return false;
 }
@@ -152,8 +153,8 @@ QString ParseTires(QString& S)
         // tire set, nor is a kind after both axles' tires: it stays in the
         // text as it stood.
         const bool Later = BothCovered && Line.startsWith(BothAxles);
-        if (Line.endsWith(QLatin1String("Tires")) || IsProse(Unread) || Items.InNote(P - 1)
-            || (Later && NamesTireKind(Line))) {
+        if (Line.endsWith(QLatin1String("Tires")) || IsProse(Unread) || (Later && NamesTireKind(Line))
+            || Items.InNote(P - 1)) {
             Kept += Copy(S, Cursor, qMin(B, int(S.size())) - Cursor + 1);
             Cursor = B + 1;
             continue;
