@@ -139,18 +139,30 @@ bool SeparatesItems(const QString& Block)
 
 TItemText::TItemText(const QString& Text) : FText(Text), FSeparated(SeparatesItems(Text)) {}
 
+qsizetype TItemText::OpenBracket(qsizetype At) const
+{
+    const qsizetype From = qMax<qsizetype>(At - NoteReach, 0);
+    const QStringView Before = QStringView(FText).mid(From, At - From);
+    // Most places stand in no bracket: one quick look tells.
+    if (Before.lastIndexOf(QLatin1Char('(')) < 0)
+        return -1;
+    int Depth = 0;
+    for (qsizetype I = Before.size() - 1; I >= 0; --I) {
+        if (Before[I] == QLatin1Char(')'))
+            ++Depth;
+        else if (Before[I] == QLatin1Char('(') && Depth-- == 0)
+            return From + I;
+    }
+    return -1;
+}
+
 bool TItemText::InNote(qsizetype At) const
 {
-    int Depth = 0;
-    for (qsizetype I = At - 1; I >= 0 && At - I <= NoteReach; --I) {
-        if (FText[I] == QLatin1Char(')'))
-            ++Depth;
-        else if (FText[I] == QLatin1Char('(') && Depth-- == 0) {
-            const qsizetype Close = QStringView(FText).mid(At, NoteReach).indexOf(QLatin1Char(')'));
-            return Close >= 0 && IsNote(FText.mid(I + 1, At + Close - I - 1));
-        }
-    }
-    return false;
+    const qsizetype Open = OpenBracket(At);
+    if (Open < 0)
+        return false;
+    const qsizetype Close = QStringView(FText).mid(At, NoteReach).indexOf(QLatin1Char(')'));
+    return Close >= 0 && IsNote(FText.mid(Open + 1, At + Close - Open - 1));
 }
 
 bool TItemText::InProse(qsizetype First, qsizetype Last) const
@@ -166,15 +178,8 @@ bool TItemText::InProse(qsizetype First, qsizetype Last) const
 
 bool TItemText::InItemNote(qsizetype At) const
 {
-    int Depth = 0;
-    qsizetype Open = At - 1;
-    for (; Open >= 0 && At - Open <= NoteReach; --Open) {
-        if (FText[Open] == QLatin1Char(')'))
-            ++Depth;
-        else if (FText[Open] == QLatin1Char('(') && Depth-- == 0)
-            break;
-    }
-    if (Open < 0 || FText[Open] != QLatin1Char('(') || At - Open > NoteReach)
+    const qsizetype Open = OpenBracket(At);
+    if (Open < 0)
         return false;
     // The item's words before the bracket, over a wrapped line.
     qsizetype Start = Open;

@@ -53,6 +53,10 @@ class TItemText
     // neighbours, and the words around a part are read as they always were.
     const bool FSeparated;
 
+    // The bracket open at At, a short way before it (an item's note is
+    // short); -1 when none.
+    qsizetype OpenBracket(qsizetype At) const;
+
 public:
     explicit TItemText(const QString& Text);
 
