@@ -189,9 +189,13 @@ QString ParseLocation(QString& Item, bool& Heading)
     // are not searched for there.
     const bool Colon = Item.contains(QLatin1Char(':'));
     const bool Bracket = Item.contains(QLatin1Char('('));
+    // The table is written in capitals: a row the item does not hold in
+    // capitals is passed over without the search for a whole word.
+    const QString U = AnsiUpper(Item);
     for (qsizetype Row = 0; Row < Words.size(); ++Row) {
         const QString& Word = Words[Row];
-        if ((!Colon && Word.endsWith(QLatin1Char(':'))) || (!Bracket && Word.startsWith(QLatin1Char('('))))
+        if ((!Colon && Word.endsWith(QLatin1Char(':'))) || (!Bracket && Word.startsWith(QLatin1Char('(')))
+            || !U.contains(Word))
             continue;
         const qsizetype At = IndexOfWord(Item, Word);
         if (At < 0)
