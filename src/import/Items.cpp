@@ -183,7 +183,7 @@ bool TItemText::InItemNote(qsizetype At) const
         return false;
     // The item's words before the bracket, over a wrapped line.
     qsizetype Start = Open;
-    while (Start > 0 && FText[Start - 1] != QLatin1Char(',') && FText[Start - 1] != QLatin1Char(';')
+    while (Start > 0 && Open - Start < NoteReach && FText[Start - 1] != QLatin1Char(',') && FText[Start - 1] != QLatin1Char(';')
            && FText[Start - 1] != QLatin1Char('(') && FText[Start - 1] != QLatin1Char(')'))
         --Start;
     const QString Before = FText.mid(Start, Open - Start);
