@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // A size written out, "Two-space" or "2-space".
@@ -139,7 +141,11 @@ QString PodName(QString& Item, const QString& Size)
         E = QStringLiteral("Rocket ");
     if (FindWordAndRemove(Item, QStringLiteral("side")))
         E = QStringLiteral("Side ") + E;
-    if (FindWordAndRemove(Item, QStringLiteral("top")))
+    // A pod on the roof is the top pod, however the roof is written.
+    static const QStringList TopWords = {QStringLiteral("on the roof"), QStringLiteral("on roof"),
+                                         QStringLiteral("roof-mounted"), QStringLiteral("top-mounted"),
+                                         QStringLiteral("roof"), QStringLiteral("top")};
+    if (std::any_of(TopWords.cbegin(), TopWords.cend(), [&Item](const QString& Word) { return FindWordAndRemove(Item, Word); }))
         E = QStringLiteral("Top ") + E;
     if (FindWordAndRemove(Item, QStringLiteral("(rear)")) || FindWordAndRemove(Item, QStringLiteral("rear")))
         E += QStringLiteral(" (rear)");

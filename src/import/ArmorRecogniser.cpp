@@ -1,11 +1,14 @@
 #include "import/PartRecognisers.h"
 
+#include "import/Items.h"
 #include "import/PartText.h"
 #include "import/TextSearch.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <QVector>
+
+#include <algorithm>
 
 namespace {
 
@@ -333,12 +336,36 @@ QString ParseArmor(QString& S, QStringList* Unread)
             return Before.endsWith(QLatin1String("EWP")) || Before.endsWith(QLatin1String("POD"))
                    || Before.endsWith(QLatin1String("PODS")) || Before.endsWith(QLatin1String("EWPS"));
         };
+        // Nor is the armor a sentence names ("our armor was never any
+        // good"): its item holds no side or value, and words besides its
+        // kinds that make a sentence.
+        static const QStringList Sides = ArmorSideNames();
+        // At is the blank before the keyword (" ARMOR", " METAL").
+        const auto InSentence = [&U](qsizetype At) {
+            const auto IsItemEnd = [](QChar C) { return C == QLatin1Char(',') || C == QLatin1Char(';') || IsLineBreak(C); };
+            qsizetype Start = At;
+            while (Start > 0 && !IsItemEnd(U[Start - 1]))
+                --Start;
+            qsizetype End = At + 6;
+            while (End < U.size() && !IsItemEnd(U[End]))
+                ++End;
+            QString Before = U.mid(Start, At - Start);
+            ReadKindPhrase(Before);
+            QString Words = Before + QLatin1Char(' ') + U.mid(At + 6, End - At - 6);
+            ReadKindPhrase(Words);
+            for (const QString& Word : Words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString Bare = TrimSeparators(Word);
+                if (std::any_of(Bare.cbegin(), Bare.cend(), [](QChar C) { return C.isDigit(); }) || Sides.contains(Bare))
+                    return false;
+            }
+            return IsSentence(Words);
+        };
         for (const char* Key : {" ARMOR ", " ARMOR,", " ARMOR: ", " ARMOR("})
             for (qsizetype At = U.indexOf(QLatin1String(Key)); At >= 0; At = U.indexOf(QLatin1String(Key), At + 1))
-                if (!OfAPod(At))
+                if (!OfAPod(At) && !InSentence(At))
                     return int(At) + 1;
         // "Metal" as a word of its own: "metallic paint" names no armor.
-        if (const int P = PosOfWord(QStringLiteral(" METAL"), U))
+        if (const int P = PosOfWord(QStringLiteral(" METAL"), U); P > 0 && !InSentence(P - 1))
             return qMin(P + 7, int(S.size()));
         return 0;
     };

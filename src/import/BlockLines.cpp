@@ -3,7 +3,7 @@
 #include "import/AddOnNotations.h"
 #include "import/ClaimedFigures.h"
 #include "import/CrewRecogniser.h"
-#include "import/ImportResult.h"
+#include "import/Items.h"
 #include "import/KeywordTables.h"
 #include "import/PartRecognisers.h"
 #include "import/TextSearch.h"
@@ -339,32 +339,23 @@ bool InsideArmorKind(const QString& Joined, const QString& Next, const QString& 
 
 } // namespace
 
-bool SeparatesItems(const QString& Block)
-{
-    int Depth = 0;
-    for (const QChar C : Block) {
-        if (C == QLatin1Char('('))
-            ++Depth;
-        else if (C == QLatin1Char(')') && Depth > 0)
-            --Depth;
-        else if (Depth == 0 && (C == QLatin1Char(',') || C == QLatin1Char(';')))
-            return true;
-    }
-    return false;
-}
-
-
 // Whether a line break falls inside the armor's kind phrase: the line before
 // is a wrapped line of items (it separates items and does not end in a
 // separator) and the next line's first item is the armor ("Laser" /
-// "Reflective Armor F10"). A line of one item ends its item.
+// "Reflective Armor F10"), the words before its keyword kinds of armor
+// only: a sentence that names the armor ("the armor was never any good")
+// begins an item of its own. A line of one item ends its item.
 bool WrapsIntoArmor(const QString& Previous, const QString& Line)
 {
     if (!SeparatesItems(Previous))
         return false;
-    static const QRegularExpression Armor(QStringLiteral("^[^,;()]*(?<!BODY |IMPACT |COMPONENT )\\bARMOR\\b"),
+    static const QRegularExpression Armor(QStringLiteral("^([^,;()]*)(?<!BODY |IMPACT |COMPONENT )\\bARMOR\\b"),
                                           QRegularExpression::CaseInsensitiveOption);
-    return Armor.match(Line).hasMatch();
+    const QRegularExpressionMatch M = Armor.match(Line);
+    if (!M.hasMatch())
+        return false;
+    const QString Words = M.captured(1).trimmed();
+    return Words.isEmpty() || NamesArmorKindsOnly(Words);
 }
 
 QString JoinBlockLines(const QString& Block)

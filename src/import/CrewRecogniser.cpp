@@ -1,5 +1,6 @@
 #include "import/CrewRecogniser.h"
 
+#include "import/Items.h"
 #include "import/KeywordTables.h"
 #include "import/PartRecognisers.h"
 #include "import/PartText.h"
@@ -347,10 +348,14 @@ bool InSentence(const TSortedTables& Tables, const QString& U, int P, int Length
 }
 
 // The first place (1-based) of the seat label Keyword in U that stands in no
-// sentence; 0 when none does.
+// sentence and in no other item's note ("Armored Searchlight (for the
+// gunner)"); 0 when none does.
 int SeatLabel(const TSortedTables& Tables, const QString& U, QLatin1String Keyword)
 {
+    const TItemText Items(U);
     for (qsizetype At = U.indexOf(Keyword); At >= 0; At = U.indexOf(Keyword, At + 1)) {
+        if (Items.InItemNote(At))
+            continue;
         // The driver of "Driver and Gunner are cousins" is in the sentence
         // of both.
         // Matched on the few characters a label can take, not on the whole
@@ -371,9 +376,17 @@ QString ParseCrew(QString& S, QStringList* SetAside)
     const TSortedTables Tables = CrewSearchTables();
     // One label for both seats, as the result text writes it.
     if (const QRegularExpressionMatch Both = BothSeats.match(AnsiUpper(S));
-        Both.hasMatch() && !InSentence(Tables, AnsiUpper(S), int(Both.capturedStart()) + 1, int(Both.capturedLength())))
+        Both.hasMatch() && !InSentence(Tables, AnsiUpper(S), int(Both.capturedStart()) + 1, int(Both.capturedLength()))
+        && !TItemText(S).InItemNote(Both.capturedStart()))
         S.replace(Both.capturedStart(), Both.capturedLength(), BothSeatsLabel);
-    const bool Both = Pos(BothSeatsLabel, S) > 0;
+    // The label as the line above writes it, not in another item's note.
+    const bool Both = [&S] {
+        const TItemText Items(S);
+        for (qsizetype At = S.indexOf(BothSeatsLabel); At >= 0; At = S.indexOf(BothSeatsLabel, At + 1))
+            if (!Items.InItemNote(At))
+                return true;
+        return false;
+    }();
     const auto LabelEnd = [&Tables, &S](QLatin1String Keyword) {
         const int P = SeatLabel(Tables, AnsiUpper(S), Keyword);
         return P > 0 ? qsizetype(P - 1 + Keyword.size()) : -1;

@@ -1,5 +1,6 @@
 #include "import/PartRecognisers.h"
 
+#include "import/Items.h"
 #include "import/PartText.h"
 #include "import/TextSearch.h"
 #include "model/RulesTypes.h"
@@ -325,9 +326,19 @@ void KeepUnread(QString& S, const QStringList& Unread)
         S = TrimSeparators(S + QStringLiteral(", ") + Unread.join(QStringLiteral(", ")));
 }
 
+// Whether an engine's phrase stands in a sentence ("we could not afford a
+// super power plant back then"): the words before it in its item, from
+// ItemStart to From, and those of it its options did not read make one. The
+// engine then names no part, and its text stays as it stood.
+bool InSentence(const QString& S, int ItemStart, int From, const QStringList& Unread)
+{
+    return IsSentence(Copy(S, ItemStart + 1, From - ItemStart) + QLatin1Char(' ') + Unread.join(QLatin1Char(' ')));
+}
+
 QString ParsePowerPlant(QString& S, int P, int KeyLength)
 {
-    int From = PhraseStart(S, P);
+    const int ItemStart = PhraseStart(S, P);
+    int From = ItemStart;
     const QString Phrase = AnsiUpper(TrimSeparators(Copy(S, From + 1, P - From - 1)));
     static const char* const Sizes[][2] = {{"SMALL", "Small Power Plant"}, {"MED", "Medium Power Plant"},
                                            {"LARGE", "Large Power Plant"}, {"SUPER", "Super Power Plant"},
@@ -363,6 +374,8 @@ QString ParsePowerPlant(QString& S, int P, int KeyLength)
     const QString Options = EngineOptions(
         S, P, {{"POWER PLANT", false}, {"PP", true}, {"WITH ", false}, {"PLANT", false}, {"PP", true}},
         PowerPlantOptions, End, Unread);
+    if (InSentence(S, ItemStart, From, Unread))
+        return {};
     CutSpan(S, From + 1, qMax(End, P + KeyLength - 1));
     KeepUnread(S, Unread);
     if (Options.isEmpty())
@@ -372,7 +385,8 @@ QString ParsePowerPlant(QString& S, int P, int KeyLength)
 
 QString ParseGasEngine(QString& S, int P)
 {
-    int From = PhraseStart(S, P);
+    const int ItemStart = PhraseStart(S, P);
+    int From = ItemStart;
     const QString N = FirstNumber(Copy(S, From + 1, P + 3 - (From + 1)));
     if (N.isEmpty())
         return {};
@@ -383,6 +397,8 @@ QString ParseGasEngine(QString& S, int P)
     const QString Options = EngineOptions(
         S, P, {{"WITH ", false}, {"GAS ENGINE", false}, {"ENGINE", false}, {"GAS", true}, {"ICE", true}},
         GasEngineOptions, End, Unread);
+    if (InSentence(S, ItemStart, From, Unread))
+        return {};
     if (!Options.isEmpty())
         Value += QStringLiteral(" with") + Options;
     Value = Value.chopped(1).trimmed();

@@ -1,7 +1,7 @@
 #include "import/PartRecognisers.h"
 
 #include "import/ClaimedFigures.h"
-#include "import/ImportResult.h"
+#include "import/Items.h"
 #include "import/PartText.h"
 #include "import/ResultKeys.h"
 #include "import/TextSearch.h"
@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -246,21 +247,26 @@ TFramePatterns FramePatterns(const TFrameRow (&Rows)[N], QLatin1String Between =
 
 // The frame part read by the first row whose words end right before its
 // keyword: the part's words, the separator before them and the keyword with
-// Trailing characters after it leave the text.
-QString ReadFrameRow(QString& S, TKeywordMatch Keyword, int Trailing, const TFramePatterns& Patterns)
+// Trailing characters after it leave the text. Empty when no row's words
+// stand there; none, and the text as it was, where they stand in a sentence
+// or a note ("we wanted improved suspension but could not pay"), which names
+// no part.
+std::optional<QString> ReadFrameRow(QString& S, TKeywordMatch Keyword, int Trailing, const TFramePatterns& Patterns)
 {
     const qsizetype KeywordAt = Keyword.At - 1;
     const QString Before = AnsiUpper(S.left(KeywordAt));
     for (const auto& [Pattern, Name] : Patterns) {
         // A part's words are few: the search starts shortly before them.
         if (const QRegularExpressionMatch M = Pattern.match(Before, qMax<qsizetype>(KeywordAt - 64, 0)); M.hasMatch()) {
+            if (TItemText(S).InProse(M.capturedStart(), KeywordAt + Keyword.Length))
+                return std::nullopt;
             S = S.left(qMax<qsizetype>(M.capturedStart() - 1, 0)) + S.mid(KeywordAt + Keyword.Length + Trailing);
             S = TrimSeparators(S);
             return QLatin1String(Name);
         }
     }
     S = TrimSeparators(S);
-    return {};
+    return QString();
 }
 
 } // namespace
@@ -281,16 +287,20 @@ QStringList FramePhrases()
 
 QString ParseChassis(QString& S)
 {
-    const TKeywordMatch Keyword = FindPartKeyword(AnsiUpper(S), TPartKind::Chassis);
     static const TFramePatterns Patterns = FramePatterns(ChassisRows);
-    return Keyword.At > 0 ? ReadFrameRow(S, Keyword, 0, Patterns) : QString();
+    const QString U = AnsiUpper(S);
+    for (TKeywordMatch Keyword = FindPartKeyword(U, TPartKind::Chassis); Keyword.At > 0;
+         Keyword = FindPartKeyword(U, TPartKind::Chassis, Keyword.At - 1 + Keyword.Length))
+        if (const std::optional<QString> Chassis = ReadFrameRow(S, Keyword, 0, Patterns))
+            return *Chassis;
+    return {};
 }
 
 QString ParseSuspension(QString& S)
 {
     // The keyword meant is the first one outside the phrase "active
-    // suspension"; only when there is none is the active phrase itself read,
-    // by the words before "active".
+    // suspension" and outside a sentence; only when there is none is the
+    // active phrase itself read, by the words before "active".
     static const TFramePatterns Patterns = FramePatterns(SuspensionRows);
     static const TFramePatterns ActivePatterns = FramePatterns(SuspensionRows, ActiveWord);
     const QString U = AnsiUpper(S);
@@ -300,14 +310,17 @@ QString ParseSuspension(QString& S)
     TKeywordMatch First;
     for (TKeywordMatch Keyword = FindPartKeyword(U, TPartKind::Suspension); Keyword.At > 0;
          Keyword = FindPartKeyword(U, TPartKind::Suspension, Keyword.At - 1 + Keyword.Length)) {
-        if (!InActivePhrase(Keyword))
-            return ReadFrameRow(S, Keyword, 1, Patterns);
+        if (!InActivePhrase(Keyword)) {
+            if (const std::optional<QString> Suspension = ReadFrameRow(S, Keyword, 1, Patterns))
+                return *Suspension;
+            continue;
+        }
         if (First.At == 0)
             First = Keyword;
     }
     if (First.At == 0)
         return {};
-    const QString Suspension = ReadFrameRow(S, First, 1, ActivePatterns);
+    const QString Suspension = ReadFrameRow(S, First, 1, ActivePatterns).value_or(QString());
     if (!Suspension.isEmpty())
         S += QStringLiteral(", Active Suspension ");
     return Suspension;

@@ -3,6 +3,7 @@
 #include "import/BlockLines.h"
 #include "import/ClaimedFigures.h"
 #include "import/CrewRecogniser.h"
+#include "import/Items.h"
 #include "import/LabelLines.h"
 #include "import/PartRecognisers.h"
 #include "import/PartText.h"
@@ -53,27 +54,13 @@ bool IsWordChar(QChar C)
     return C.isLetterOrNumber() || C == QLatin1Char('-');
 }
 
-// The body's flags, each by the words it is written with, in the order they
-// are tried, and the name its history line gives it.
-struct TBodyFlag {
-    std::initializer_list<const char*> Words;
-    TResultKey Key;
-    const char* What;
-};
-const TBodyFlag BodyFlags[] = {
-    {{"6-wheeled", "6-wheel", "SIX-WHEELED", "SIX WHEELS"}, TResultKey::SixWheeled, "6-Wheels"},
-    {{"Streamlined"}, TResultKey::Streamlined, "Streamlined"},
-    {{"Rollcage", "Roll cage", "Roll-cage"}, TResultKey::Rollcage, "Rollcage"},
-    {{"CA-framed", "CA-frame", "CA frame", "framed", "Frame"}, TResultKey::CAFrame, "CA Frame"},
-};
-
 // The first of Keys found in T as a word of its own takes the whole word it
 // stands in out of T, with a comma right after it; Tail, when it matches
-// right after the word, goes too and becomes the flag's value. In a block
-// that separates its items, a flag word in a sentence ("the rollcage was
-// removed") is no flag: the item stays for the user.
+// right after the word, goes too and becomes the flag's value. A flag word
+// in a sentence ("the rollcage was removed") is no flag: the item stays for
+// the user.
 bool TakeFlag(QString& T, std::initializer_list<const char*> Keys, TResultKey Flag, const QString& What,
-              bool Separated, TImportResult& Out, const QRegularExpression& Tail = QRegularExpression())
+              TImportResult& Out, const QRegularExpression& Tail = QRegularExpression())
 {
     for (const char* Key : Keys) {
         const int P = PosOfWord(QLatin1String(Key), T);
@@ -94,16 +81,8 @@ bool TakeFlag(QString& T, std::initializer_list<const char*> Keys, TResultKey Fl
                 Last = M.capturedEnd();
             }
         }
-        if (Separated) {
-            qsizetype ItemStart = First;
-            while (ItemStart > 0 && T[ItemStart - 1] != QLatin1Char(',') && T[ItemStart - 1] != QLatin1Char(';'))
-                --ItemStart;
-            qsizetype ItemEnd = Last;
-            while (ItemEnd < T.size() && T[ItemEnd] != QLatin1Char(',') && T[ItemEnd] != QLatin1Char(';'))
-                ++ItemEnd;
-            if (WordsOutsideBrackets(T.mid(ItemStart, First - ItemStart) + QLatin1Char(' ') + T.mid(Last, ItemEnd - Last)) > 1)
-                return false;
-        }
+        if (TItemText(T).InProse(First, Last))
+            return false;
         if (Last < T.size() && T[Last] == QLatin1Char(','))
             ++Last;
         T = TrimSeparators(T.left(First) + T.mid(Last));
@@ -232,8 +211,8 @@ void ImportDescription(const QString& Text, TImportResult& Out)
     // "(3 axis)" right after the six wheels puts them on three axles.
     static const QRegularExpression ThreeAxles(QStringLiteral("\\s*(\\(\\s*(?:3|three)[\\s-]*ax(?:is|les?)\\s*\\))"),
                                                QRegularExpression::CaseInsensitiveOption);
-    for (const TBodyFlag& Flag : BodyFlags)
-        TakeFlag(T, Flag.Words, Flag.Key, QLatin1String(Flag.What), Separated, Out,
+    for (const TBodyFlag& Flag : BodyFlags())
+        TakeFlag(T, Flag.Words, Flag.Key, QLatin1String(Flag.What), Out,
                  Flag.Key == TResultKey::SixWheeled ? ThreeAxles : QRegularExpression());
 
     Report(ParseSuspension(T), TResultKey::Suspension, QStringLiteral("Suspension"),
@@ -293,11 +272,3 @@ void ImportDescription(const QString& Text, TImportResult& Out)
     Out.Leftovers = TrimSeparators(Unread.join(LineBreak));
 }
 
-QStringList BodyFlagWords()
-{
-    QStringList Words;
-    for (const TBodyFlag& Flag : BodyFlags)
-        for (const char* Word : Flag.Words)
-            Words << QLatin1String(Word);
-    return Words;
-}

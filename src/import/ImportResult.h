@@ -27,10 +27,6 @@ struct TImportResult {
 // "* Key: Value", or "* Key Value" for a flag.
 QString KeyLine(TResultKey Key, const QString& Value);
 
-// The words the body's flags are written with ("Streamlined", "Roll cage",
-// "6-wheeled"), as the flags are read.
-QStringList BodyFlagWords();
-
 // Stage 1: normalises the pasted text and runs the recognisers in their fixed
 // order over it, filling Out afresh.
 void ImportDescription(const QString& Text, TImportResult& Out);

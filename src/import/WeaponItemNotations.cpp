@@ -55,6 +55,24 @@ struct TPlace {
 const TPlace Places[] = {
     {"IN TURRET:", "turret: "}, {"ON ROCKET PLATFORM:", "rocket platform: "},
     {"ON ROCKET EWP:", "ewp: "}, {"ON EWP:", "ewp: "},
+    // The phrases that place an item in a player's words, before the words
+    // they hold ("on the left side" before "left", "left side" before
+    // "side"), and the facing words.
+    {"IN THE BACK", "back: "}, {"AT THE BACK", "back: "}, {"ON THE BACK", "back: "}, {"IN BACK", "back: "},
+    {"IN THE REAR", "back: "}, {"AT THE REAR", "back: "}, {"ON THE REAR", "back: "},
+    {"IN THE FRONT", "front: "}, {"AT THE FRONT", "front: "}, {"ON THE FRONT", "front: "},
+    {"IN FRONT", "front: "}, {"UP FRONT", "front: "},
+    {"ON THE LEFT SIDE", "left: "}, {"ON LEFT SIDE", "left: "}, {"ON THE LEFT", "left: "}, {"LEFT SIDE", "left: "},
+    {"ON THE RIGHT SIDE", "right: "}, {"ON RIGHT SIDE", "right: "}, {"ON THE RIGHT", "right: "},
+    {"RIGHT SIDE", "right: "},
+    {"ON THE ROOF", "top: "}, {"ON ROOF", "top: "}, {"ROOF-MOUNTED", "top: "}, {"ROOF", "top: "},
+    {"UNDER THE BODY", "under: "}, {"UNDERNEATH", "under: "},
+    {"REAR-FACING", "back: "}, {"REAR FACING", "back: "}, {"BACKWARD-FACING", "back: "}, {"BACK-FACING", "back: "},
+    {"FRONT-FACING", "front: "}, {"FRONT FACING", "front: "}, {"FORWARD-FACING", "front: "},
+    {"LEFT-FACING", "left: "}, {"RIGHT-FACING", "right: "}, {"SIDE-FACING", ""},
+    {"FACING REAR", "back: "}, {"FACING BACK", "back: "}, {"FACING BACKWARD", "back: "},
+    {"FACING FRONT", "front: "}, {"FACING FORWARD", "front: "}, {"FACING LEFT", "left: "},
+    {"FACING RIGHT", "right: "},
     {"FRONT", "front: "},  {"LEFT", "left: "},     {"RIGHT", "right: "},
     {"BACK", "back: "},    {"TOP", "top: "},       {"UNDER", "under: "},
     {"REAR", "back: "},    {"AFT", "back: "},      {"FWD", "front: "},  {"FORWARD", "front: "},
@@ -96,15 +114,26 @@ const QStringList& SWCTexts()
     return Texts;
 }
 
+// The extra magazine as players write it, the longest phrases first, each
+// a whole; a "magazine" besides these is one as well.
+const QStringList& MagazineTexts()
+{
+    static const QStringList Texts = {
+        QStringLiteral("with a spare magazine"), QStringLiteral("with an extra magazine"),
+        QStringLiteral("with spare magazine"),   QStringLiteral("with extra magazine"),
+        QStringLiteral("spare magazine"),        QStringLiteral("Extra Magazine"),
+    };
+    return Texts;
+}
+
 } // namespace
 
 QStringList WeaponItemPhrases()
 {
-    QStringList Phrases = HRSWCTexts() + SWCTexts();
-    Phrases << QStringLiteral("Extra Magazine");
+    QStringList Phrases = HRSWCTexts() + SWCTexts() + MagazineTexts();
     for (const QString& Word : PlaceWords())
         if (Word.contains(QLatin1Char(' ')))
-            Phrases << Word.chopped(1);
+            Phrases << (Word.endsWith(QLatin1Char(':')) ? Word.chopped(1) : Word);
     return Phrases;
 }
 
@@ -160,9 +189,13 @@ QString ParseLocation(QString& Item, bool& Heading)
     // are not searched for there.
     const bool Colon = Item.contains(QLatin1Char(':'));
     const bool Bracket = Item.contains(QLatin1Char('('));
+    // The table is written in capitals: a row the item does not hold in
+    // capitals is passed over without the search for a whole word.
+    const QString U = AnsiUpper(Item);
     for (qsizetype Row = 0; Row < Words.size(); ++Row) {
         const QString& Word = Words[Row];
-        if ((!Colon && Word.endsWith(QLatin1Char(':'))) || (!Bracket && Word.startsWith(QLatin1Char('('))))
+        if ((!Colon && Word.endsWith(QLatin1Char(':'))) || (!Bracket && Word.startsWith(QLatin1Char('(')))
+            || !U.contains(Word))
             continue;
         const qsizetype At = IndexOfWord(Item, Word);
         if (At < 0)
@@ -343,7 +376,7 @@ bool ParseLoads(QString& Item, QStringList& Loads, int& Magazines, QString& Asid
 
 bool ParseExtraMagazine(QString& Item)
 {
-    bool Found = FindAndRemove(Item, QStringLiteral("+Ammo"));
+    bool Found = FindAndRemove(Item, QStringLiteral("+Ammo")) || FirstRemoved(Item, MagazineTexts(), true) >= 0;
     if (!Found && FindAndRemove(Item, QStringLiteral("Magazine"))) {
         FindWordAndRemove(Item, QStringLiteral("extra"));
         Found = true;

@@ -1,6 +1,7 @@
 #include "import/WeaponRecogniser.h"
 
 #include "import/AddOnNotations.h"
+#include "import/Items.h"
 #include "import/KeywordTables.h"
 #include "import/PartText.h"
 #include "import/ResultKeys.h"
@@ -151,6 +152,10 @@ struct TItemReading {
     QStringList Loads;
     int Magazines = 0;
     bool HasLoads = false;
+    // The loads written beyond the group's weapons, which no weapon takes.
+    QStringList LoadsLeft;
+    // The asides in brackets the item holds, which name nothing of it.
+    QStringList Notes;
     // The item and the place before the place was read: an accessory's
     // note may hold a place word ("(on the left)") that places nothing.
     QString BeforePlace;
@@ -173,14 +178,16 @@ struct TItemReading {
 const char* const AddOnWords[] = {"Turret", "EWP", "Rocket Platform"};
 
 // The laser options, each with its notations (whole words) and its mark on
-// the weapon's line.
+// the weapon's line; a letter of its own is the option only beside its
+// weapon ("P L"), never alone ("P.S.").
 struct TLaserOption {
     QStringList Notations;
+    QStringList Letters;
     QLatin1String Mark;
 };
 const TLaserOption LaserOptions[] = {
-    {{QStringLiteral("Infrared"), QStringLiteral("Infra-red"), QStringLiteral("IR")}, QLatin1String(" (IR)")},
-    {{QStringLiteral("Pulse"), QStringLiteral("P")}, QLatin1String(" (Pulse)")},
+    {{QStringLiteral("Infrared"), QStringLiteral("Infra-red"), QStringLiteral("IR")}, {}, QLatin1String(" (IR)")},
+    {{QStringLiteral("Pulse")}, {QStringLiteral("P")}, QLatin1String(" (Pulse)")},
 };
 
 // Reads a weapon list into weapon and accessory lines; what an item holds
@@ -204,6 +211,7 @@ class TWeaponListReader
     void ReadLaserOptions(TItemReading& R);
     void Write(TItemReading& R);
     void LeaveRest(const QString& Item);
+    void LeaveRest(const QStringList& Notes);
 
 public:
     QStringList WeaponLines;
@@ -261,6 +269,9 @@ void TWeaponListReader::ReadPlace(TItemReading& R)
     // places: "(T)" after a weapon is its tracer load, not the top.
     QString SecondLoads;
     R.HasLoads = ParseLoads(R.Item, R.Loads, R.Magazines, SecondLoads);
+    // An aside names no part of the item: "(we wanted a flamethrower, but
+    // ...)" neither builds one nor places the item.
+    R.Notes = TakeNotes(R.Item);
     R.BeforePlace = R.Item;
     R.PlaceBefore = FLastLocation;
     // The words Top and Side of a pod's name are no location.
@@ -321,7 +332,14 @@ void TWeaponListReader::ReadCountAndOptions(TItemReading& R)
     if (R.AddOnSize.isEmpty())
         R.Count = ParseCount(R.Item);
     if (R.HasLoads) {
-        R.Ammo = LoadsText(R.Loads, R.Count.isEmpty() ? 1 : R.Count.toInt());
+        // A load for more weapons than the group holds has none left for
+        // it: it is shown to the user, not dropped.
+        const int Weapons = R.Count.isEmpty() ? 1 : R.Count.toInt();
+        for (const QString& Load : R.Loads.mid(Weapons))
+            if (Load != QLatin1String("-"))
+                R.LoadsLeft << Load;
+        R.Loads = R.Loads.mid(0, Weapons);
+        R.Ammo = LoadsText(R.Loads, Weapons);
         R.ExtraAmmo = R.Magazines > 0;
     } else {
         R.Ammo = ParseAmmo(R.Item);
@@ -339,7 +357,7 @@ bool TWeaponListReader::ReadBumperTriggers(TItemReading& R)
     // sentence that names them is left whole.
     if (!FindAndRemove(R.Item, QStringLiteral("BUMPER TRIGGERS")))
         FindAndRemove(R.Item, QStringLiteral("BUMPER TRIGGER"));
-    if (WordsOutsideBrackets(R.Item) > 1) {
+    if (IsProse(R.Item)) {
         FLastLocation = R.PlaceBefore;
         FLeftovers << R.Untouched;
         return true;
@@ -350,6 +368,7 @@ bool TWeaponListReader::ReadBumperTriggers(TItemReading& R)
         EquipmentLines << (R.Location == QLatin1String("back: ") ? QStringLiteral("Bumper Trigger Back")
                                                                   : QStringLiteral("Bumper Trigger Front"));
     LeaveRest(R.Item);
+    LeaveRest(R.Notes);
     return true;
 }
 
@@ -404,27 +423,22 @@ void TWeaponListReader::ReadLaserOptions(TItemReading& R)
 {
     if (R.Item.isEmpty() || !R.Accessory.isEmpty())
         return;
+    const bool Beside = !R.Weapon.isEmpty();
     QString Marks;
     for (const TLaserOption& Option : LaserOptions)
-        if (FirstRemoved(R.Item, Option.Notations, true) >= 0)
+        if (FirstRemoved(R.Item, Option.Notations, true) >= 0 || (Beside && FirstRemoved(R.Item, Option.Letters, true) >= 0))
             Marks += Option.Mark;
     // "(IR)" leaves its emptied bracket behind.
     DropStrayBracket(R.Item);
-    if (!R.Weapon.isEmpty())
+    if (Beside) {
         R.Weapon += Marks;
-    else if (!WeaponLines.isEmpty())
+        return;
+    }
+    // Options alone belong to the weapon before them; in a sentence ("the
+    // laser should have been pulse") they change nothing.
+    R.OptionsHandedOn = !Marks.isEmpty() && !WeaponLines.isEmpty() && WordsOutsideBrackets(R.Item) == 0;
+    if (R.OptionsHandedOn)
         WeaponLines.last() += Marks;
-    R.OptionsHandedOn = !Marks.isEmpty() && !WeaponLines.isEmpty();
-}
-
-// Whether what is left of an item that names a part, outside its brackets,
-// holds words no notation read: the item is a sentence or a note ("Lasers
-// are for wimps", "the flamethrower was removed"), not a part, and stays
-// whole with the user. A bracket after the part is its note, and one word
-// beside it ("Searchlight extra") is left to the user with the part read.
-bool IsProse(const TItemReading& R)
-{
-    return (!R.Weapon.isEmpty() || !R.Accessory.isEmpty()) && WordsOutsideBrackets(R.Item) > 1;
 }
 
 // Whether the rules let the weapon of that name stand at the front, where a
@@ -443,7 +457,10 @@ void TWeaponListReader::Write(TItemReading& R)
     // or with a place word that names no one place ("MG side"), is left to
     // the user, who knows where it goes.
     const bool PlaceUnknown = R.NoPlace || (R.Location.isEmpty() && !MountsAtFront(R.WeaponName));
-    if (IsProse(R) || (!R.WeaponName.isEmpty() && PlaceUnknown)) {
+    // An item that names a part with words no notation read is a sentence
+    // or a note ("Lasers are for wimps"), not a part.
+    const bool NamesPart = !R.Weapon.isEmpty() || !R.Accessory.isEmpty();
+    if ((NamesPart && IsProse(R.Item)) || (!R.WeaponName.isEmpty() && PlaceUnknown)) {
         FLastLocation = R.PlaceBefore;
         FLeftovers << R.Untouched;
         return;
@@ -466,17 +483,24 @@ void TWeaponListReader::Write(TItemReading& R)
             Line += QLatin1Char(' ') + R.ComponentArmor;
         WeaponLines << Line;
         LeaveRest(R.Item);
+        LeaveRest(R.Notes);
+        if (!R.LoadsLeft.isEmpty())
+            FLeftovers << QStringLiteral("(") + R.LoadsLeft.join(QStringLiteral(", ")) + QLatin1Char(')');
         return;
     }
     if (!R.Accessory.isEmpty()) {
         EquipmentLines << CountPrefix(R.Count, true) + R.Accessory
                               + (R.Bracket.isEmpty() ? QString() : QStringLiteral(" (") + R.Bracket + QLatin1Char(')'));
         LeaveRest(R.Item);
+        // The aside that became the accessory's note is no leftover.
+        R.Notes.removeOne(QStringLiteral("(") + R.Bracket + QLatin1Char(')'));
+        LeaveRest(R.Notes);
         return;
     }
     // Options written apart from their weapon belong to the weapon before
-    // them; laser options handed on to it are used up as well.
-    if (WeaponLines.isEmpty()
+    // them; laser options handed on to it are used up as well. In a sentence
+    // ("the MRs are HEAT") they change nothing.
+    if (WeaponLines.isEmpty() || WordsOutsideBrackets(R.Item) > 0 || !R.Notes.isEmpty()
         || !(R.SWC || R.HRSWC || !R.Ammo.isEmpty() || R.ExtraAmmo || R.OptionsHandedOn)) {
         FLeftovers << R.Untouched;
         return;
@@ -498,6 +522,12 @@ void TWeaponListReader::LeaveRest(const QString& Item)
 {
     if (const QString Rest = TrimSeparators(Item); !Rest.isEmpty())
         FLeftovers << Rest;
+}
+
+void TWeaponListReader::LeaveRest(const QStringList& Notes)
+{
+    for (const QString& Note : Notes)
+        LeaveRest(Note);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "import/PartRecognisers.h"
 
+#include "import/Items.h"
 #include "import/PartText.h"
 #include "import/ResultKeys.h"
 #include "import/TextSearch.h"
+#include "import/WeaponItemNotations.h"
 #include "model/RulesTypes.h"
 
 #include <QStringList>
@@ -29,7 +31,7 @@ const struct TTireNotation {
     {nullptr, {"Solid", nullptr, nullptr}, "Solid ", nullptr},
     {"PC", {"Plasti-core", "Plasti Core", "Plasticore"}, "Plasticore ", nullptr},
     {nullptr, {"Standard", nullptr, nullptr}, "Standard ", nullptr},
-    {nullptr, {"Radial", nullptr, nullptr}, "Radial ", &TTireType::Radial},
+    {nullptr, {"Radials", "Radial", nullptr}, "Radial ", &TTireType::Radial},
     {"OR", {"Off-Road", "Off Road", "Offroad"}, "Off-road ", &TTireType::OffRoad},
     {nullptr, {"Racing", nullptr, nullptr}, "Racing ", &TTireType::Racing},
     {"SB", {"Steel-Belted", "Steel Belted", "SteelBelted"}, "Steelbelted ", &TTireType::Steelbelt},
@@ -68,13 +70,23 @@ int TirePlaces(const QString& Line)
     return Line.startsWith(QLatin1String("Front & Rear")) ? 3 : Line.startsWith(QLatin1String("Front")) ? 1 : 2;
 }
 
-// Whether a tire line names a kind of tire, not only options.
+// Whether a tire line, as DescribeTireItem writes it, names a kind of tire,
+// not its options alone.
 bool NamesTireKind(const QString& Line)
 {
+    const QString Tires = Line.mid(Line.indexOf(QLatin1Char(':')) + 1) + QLatin1Char(' ');
     for (const TTireNotation& Notation : TireNotations)
-        if (!Notation.Option && PosText(QString::fromLatin1(Notation.Text).trimmed(), Line) > 0)
+        if (!Notation.Option && Tires.contains(QLatin1String(Notation.Text)))
             return true;
     return false;
+}
+
+// The phrases that give both axles their tires.
+const QStringList& BothAxlesPhrases()
+{
+    static const QStringList Phrases = {QStringLiteral("all round"), QStringLiteral("all around"),
+                                        QStringLiteral("all-round")};
+    return Phrases;
 }
 
 } // namespace
@@ -102,10 +114,24 @@ void SetTireOptions(const QString& Line, TTireType& Tire)
 
 QString DescribeTireItem(QString Item, bool DefaultRear, QString* Unread)
 {
+    // The places a player writes with the words that join them ("in the
+    // back", "up front", "all round") are the item's own words, read as the
+    // weapons' places are; a place no tire has ends the search.
+    bool Front = FirstRemoved(Item, BothAxlesPhrases(), true) >= 0;
+    bool Rear = Front;
+    for (;;) {
+        QString Rest = Item;
+        bool Heading = false;
+        const QString Place = ParseLocation(Rest, Heading);
+        if (Place != QLatin1String("front: ") && Place != QLatin1String("back: "))
+            break;
+        (Place == QLatin1String("front: ") ? Front : Rear) = true;
+        Item = Rest;
+    }
     // The places as words of their own ("frontier" names none); "Back"
     // names the rear as "Rear" does.
-    const bool Front = PosOfWord(QStringLiteral("FRONT"), Item) > 0;
-    const bool Rear = PosOfWord(QStringLiteral("REAR"), Item) > 0 || HasWord(Item, QStringLiteral("BACK"));
+    Front = Front || PosOfWord(QStringLiteral("FRONT"), Item) > 0;
+    Rear = Rear || PosOfWord(QStringLiteral("REAR"), Item) > 0 || HasWord(Item, QStringLiteral("BACK"));
     QString Line;
     if (Front && Rear)
         Line = QStringLiteral("Front & Rear Tires: ");
@@ -143,6 +169,7 @@ QString ParseTires(QString& S)
 {
     const QString Ends = QStringLiteral(",.;");
     const QString U = AnsiUpper(S);
+    const TItemText Items(S);
     QStringList Lines;
     // Each tire item is cut out of the text: what lies between the items is
     // kept, read once from left to right.
@@ -150,11 +177,16 @@ QString ParseTires(QString& S)
     // The tires each line read so far still sets, the later lines taken off.
     QVector<int> Sets;
     int Cursor = 1;
-    // "TIRE" begins a word ("Tires", never "entire" or "retired").
+    // The keyword is a word of its own ("Tires", never "entire", "retired"
+    // or "tired"): one pass over the text finds the next.
     const auto NextTire = [&U](int From) {
-        for (qsizetype I = U.indexOf(QLatin1String("TIRE"), From); I >= 0; I = U.indexOf(QLatin1String("TIRE"), I + 1))
-            if (I == 0 || !U[I - 1].isLetter())
+        for (qsizetype I = U.indexOf(QLatin1String("TIRE"), From); I >= 0; I = U.indexOf(QLatin1String("TIRE"), I + 1)) {
+            qsizetype End = I + 4;
+            if (End < U.size() && U[End] == QLatin1Char('S'))
+                ++End;
+            if ((I == 0 || !U[I - 1].isLetterOrNumber()) && (End == U.size() || !U[End].isLetter()))
                 return int(I) + 1;
+        }
         return 0;
     };
     for (int P = NextTire(0); P > 0; P = NextTire(Cursor - 1)) {
@@ -176,10 +208,11 @@ QString ParseTires(QString& S)
         const bool Placed = Lines.isEmpty()
                             || ((NamesTireKind(Line) || DescribeTireItem(Item, false) == Line)
                                 && std::none_of(Sets.begin(), Sets.end(), Hides));
-        // An item that names tires of no kind ("a spare tire in the bed")
-        // is no tire set, and one that cannot be placed is none either: it
-        // stays in the text as it stood.
-        if (Line.endsWith(QLatin1String("Tires")) || !Placed) {
+        // An item that names tires of no kind ("a spare tire in the bed"),
+        // a sentence ("never tires of off-road racing"), an aside, or an item
+        // that cannot be placed is no tire set: it stays in the text as it
+        // stood.
+        if (Line.endsWith(QLatin1String("Tires")) || IsProse(Unread) || Items.InNote(P - 1) || !Placed) {
             Kept += Copy(S, Cursor, qMin(B, int(S.size())) - Cursor + 1);
             Cursor = B + 1;
             continue;

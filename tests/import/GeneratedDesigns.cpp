@@ -60,8 +60,12 @@ const QStringList NoteWords = {QStringLiteral("Built"),  QStringLiteral("for"), 
                                QStringLiteral("mean"),   QStringLiteral("Sundays"), QStringLiteral("St. Ives"),
                                QStringLiteral("No lasers, no mercy."), QStringLiteral("rockets were my brother's idea"),
                                QStringLiteral("the old flamethrower is gone."), QStringLiteral("A luxury ride with a machine gun up front")};
-const QStringList InfoTexts = {QStringLiteral("on the left"), QStringLiteral("front"), QStringLiteral("rear"),
-                               QStringLiteral("spare")};
+// Notes of accessories, some naming a seat: the note's, never a seat of the
+// design.
+const QStringList InfoTexts = {QStringLiteral("on the left"),    QStringLiteral("front"),
+                               QStringLiteral("rear"),           QStringLiteral("spare"),
+                               QStringLiteral("for the gunner"), QStringLiteral("driver's side"),
+                               QStringLiteral("for driver and gunner")};
 
 void DrawFrame(TVehicle& V, TDraw& D)
 {

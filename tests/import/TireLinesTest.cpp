@@ -128,7 +128,7 @@ TEST_F(TireLines, TireLinesAreBuiltAndUnplaceableItemsLeftWhole)
          "Standard Radial Steelbelted", ""},
         {"PR tires all round; solid tires at the back",
          {"Front & Rear Tires: Puncture-Resistant", "Rear Tires: Solid"}, "Puncture-Resistant", "Solid",
-         "all round\r\nat the"},
+         ""},
         {"HD tires; solid tires", {"Front & Rear Tires: Heavy-Duty", "Rear Tires: Solid"}, "Heavy-Duty", "Solid", ""},
         {"Solid tires front; PR tires front", {"Front Tires: Solid"}, "Solid", "Standard", "PR tires front"},
         {"Radial tires rear; HD tires", {"Rear Tires: Radial"}, "Standard", "Standard Radial", "HD tires"},
