@@ -74,6 +74,8 @@ public:
     // A pair of side pods (an odd pod kind) carries the left and right
     // weapons.
     bool HasSidePods() const;
+    // One pod on the roof (an even pod kind).
+    bool HasTopPod() const;
     // The dice and modifier a weapon's damage is rolled with: the table's
     // dice, the pulse laser's point per die and the ammunition's bonus per
     // die folded into the modifier. A weapon of several objects rolls this

@@ -1,5 +1,6 @@
 #include "model/Vehicle.h"
 
+#include "model/DesignChoices.h"
 #include "model/DesignValues.h"
 #include "model/EnumTexts.h"
 #include "model/ErrorReport.h"
@@ -69,14 +70,28 @@ public:
         for (const TProblem& p : FOutOfRange)
             outOfRange << AtLines({p.Line}, p.Text);
         QStringList clashes;
-        ForEachDesignClash(V, [&](TDesignClash& c) {
-            QVector<qsizetype> lines;
-            for (const TDesignValue& v : c.Values)
-                lines << LineOf(v);
-            clashes << AtLines(lines, c.Text());
+        ForEachChoiceClash(V, [&](TChoiceClash& c) {
+            if (c.Refused)
+                clashes << AtLines(LinesOf(c), c.Text());
         });
         Err = DesignValuesReport(outOfRange, clashes);
-        return Err.isEmpty();
+        if (!Err.isEmpty())
+            return false;
+        // What is left clashes with a part the design keeps: the part stays,
+        // the rest is dropped and named with its lines.
+        ForEachChoiceClash(V, [&](TChoiceClash& c) {
+            FDropped << AtLines(LinesOf(c), c.Text()) + S("; left out: ") + c.DroppedText();
+            c.Drop();
+        });
+        return true;
+    }
+
+    // The choices that were dropped as one report; empty when there are none.
+    QString DroppedChoices() const
+    {
+        if (FDropped.isEmpty())
+            return QString();
+        return (QStringList{S("Choices the rules exclude")} + FDropped).join(S("\r\n"));
     }
 
     // The accessory sections that name no accessory of the rules, as one
@@ -366,14 +381,32 @@ private:
     // older layout's section, its accessories in sections of other numbers.
     qsizetype LineOf(const TDesignValue& v) const
     {
-        if (const qsizetype line = Ini.LineOf(v.Section, v.Key); line != 0)
+        if (const qsizetype line = LineOf(v.Section, v.Key); line != 0)
             return line;
-        if (v.Section.startsWith(S("Tires")))
-            return Ini.LineOf(S("Tires"), v.Key + v.Section.mid(5));
         for (const TEquipmentType& e : V.Equipment.Items)
             if (&e.Amount == &v.Value)
                 return Ini.LineOf(FAccessorySections.value(e.Nr), v.Key);
         return 0;
+    }
+
+    qsizetype LineOf(const QString& section, const QString& key) const
+    {
+        if (const qsizetype line = Ini.LineOf(section, key); line != 0)
+            return line;
+        if (!section.startsWith(S("Tires")))
+            return 0;
+        if (const qsizetype line = Ini.LineOf(S("Tires"), key + section.mid(5)); line != 0)
+            return line;
+        return Ini.LineOf(S("Tires"), key);
+    }
+
+    // Where the file holds the choices of a set.
+    QVector<qsizetype> LinesOf(const TChoiceClash& c) const
+    {
+        QVector<qsizetype> lines;
+        for (const TDesignChoice& choice : c.Choices)
+            lines << LineOf(choice.Section, choice.Key);
+        return lines;
     }
 
     // The text after the lines that hold what it names, those the file
@@ -441,6 +474,7 @@ private:
     QVector<TProblem> FOutOfRange;
     QVector<TUnknownAccessory> FUnknownAccessories;
     QHash<int, QString> FAccessorySections;
+    QStringList FDropped;
 };
 
 // Why the figures of a design cannot be computed, naming what overflows
@@ -793,6 +827,8 @@ void TVehicle::Load(const QString& FileName, QString& Err)
             // One report for the file, however many sections it concerns.
             if (const QString unknown = reader.UnknownAccessories(); !unknown.isEmpty())
                 ReportError(unknown, reader.UnknownAccessoryPlace(), 2);
+            if (const QString dropped = reader.DroppedChoices(); !dropped.isEmpty())
+                ReportError(dropped, S("Vehicle.Load"), 2);
         }
         *this = loaded;
     } catch (const std::exception& e) {

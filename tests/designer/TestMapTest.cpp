@@ -191,7 +191,7 @@ TEST_F(TestMapTest, ARightClickOnTheMapAlsoFires)
 TEST_F(TestMapTest, AClickOnTheCentreLineFiresTheWeaponsAheadOrBehind)
 {
     TModalAnswers answers;
-    // VMG at the front, FT and a mine dropper at the back, and an MML in each
+    // VMG at the front, FT and a mine dropper at the back, and a rocket in each
     // of the side pods, which face front.
     TfrmMain& window = Start({Path(QStringLiteral("Designs/Brickhouse.vx"))});
     Choose(window.cbAttackTarget, QStringLiteral("Map"));

@@ -497,7 +497,8 @@ TEST_F(BuildDesign, SixWheelsOnTwoOrThreeAxles)
     };
     for (const auto& Case : Cases) {
         THeadlessMain Main;
-        AcceptImport(ResultLines(QLatin1String(Case.Line)), Main);
+        // A van takes six wheels.
+        AcceptImport(ResultLines(QStringLiteral("* Type: Van\n") + QLatin1String(Case.Line)), Main);
         EXPECT_EQ(Main.Design.Axis, Case.Axis) << Case.Line;
     }
 }

@@ -3,6 +3,7 @@
 #include "common/FileBytes.h"
 #include "common/RecordingErrorSink.h"
 
+#include "model/DesignChoices.h"
 #include "model/ErrorReport.h"
 #include "model/Global.h"
 #include "model/Vehicle.h"
@@ -166,7 +167,12 @@ TEST_F(VehicleLoadTest, HandWrittenFileOfTheOlderLayout)
     QString err;
     v.Load(Fixture("handwritten.vx"), err);
     ASSERT_EQ(err, QString());
-    EXPECT_TRUE(Errors.Texts().isEmpty());
+    // A mid-sized body takes four wheels: the six are dropped, and said so.
+    EXPECT_EQ(Errors.Texts(),
+              QStringList{"An error occured in Vehicle.Load:\r\nChoices the rules exclude\r\n"
+                          "Lines 3 and 21: [Body] BodyType=Mid-sized and [TiresRear] Axis=6 Wheels, 3 Axis cannot be "
+                          "held together: the Mid-sized takes four wheels only; left out: [TiresRear] Axis=6 Wheels, "
+                          "3 Axis"});
 
     // Names match without regard to case and come back as the table writes them.
     EXPECT_EQ(v.Body.Name, QStringLiteral("Mid-sized"));
@@ -186,7 +192,7 @@ TEST_F(VehicleLoadTest, HandWrittenFileOfTheOlderLayout)
     // The legacy tire section: sets, layout, guards and hubs, no options.
     EXPECT_EQ(v.TiresFront.Name, QStringLiteral("Plasticore"));
     EXPECT_EQ(v.TiresRear.Name, QStringLiteral("Heavy-Duty"));
-    EXPECT_EQ(v.Axis, wl6Wheels3Axis);
+    EXPECT_EQ(v.Axis, wl4Wheels);
     EXPECT_EQ(v.GuardsFront, 2);
     EXPECT_EQ(v.GuardsRear, 0);
     EXPECT_EQ(v.HubsFront, 0);
@@ -347,10 +353,14 @@ TEST_F(VehicleLoadTest, DamagedFileLoadsWithoutHarm)
     EXPECT_EQ(v.EquipmentAmount(13), 3);
     EXPECT_EQ(v.EquipmentAmount(4), 1);
     EXPECT_TRUE(v.Crew[1].Seat);
-    EXPECT_EQ(v.Crew[1].HandGun, QStringLiteral("Bazooka"));
+    // A hand weapon the rules do not know is left out, and said so.
+    EXPECT_EQ(v.Crew[1].HandGun, QString());
     // Bytes that are no UTF-8 are the older files' code page.
     EXPECT_EQ(v.Name, QStringLiteral("Stra\u00DFenkreuzer \u20AC"));
-    EXPECT_TRUE(Errors.Texts().isEmpty());
+    EXPECT_EQ(Errors.Texts(),
+              QStringList{"An error occured in Vehicle.Load:\r\nChoices the rules exclude\r\n"
+                          "Line 51: [Crew_1] HandGun=Bazooka cannot be held: the rules know no hand weapon of that "
+                          "name; left out: [Crew_1] HandGun=Bazooka"});
 }
 
 TEST_F(VehicleLoadTest, AHostileFileIsRefusedNamingItsFirstValueBeyondItsRangeAndCountingTheOthers)
@@ -359,6 +369,7 @@ TEST_F(VehicleLoadTest, AHostileFileIsRefusedNamingItsFirstValueBeyondItsRangeAn
     QString err;
     v.Load(Fixture("handwritten.vx"), err);
     ASSERT_EQ(err, QString());
+    Errors.Clear();
     const QString name = v.Name;
     v.Load(Fixture("hostile.vx"), err);
     EXPECT_EQ(err.toStdString(),
@@ -459,6 +470,8 @@ void SetEveryOption(TVehicle& v)
     v.Name = QStringLiteral(" Roadhog ");
     v.Author = QStringLiteral("\"Hank\"");
     v.Comment = QString(3000, QLatin1Char('x'));
+    // Of the options that exclude each other, the design holds the first.
+    ForEachChoiceClash(v, [](TChoiceClash& c) { c.Drop(); });
 }
 
 class VehicleSaveTest : public VehicleLoadTest

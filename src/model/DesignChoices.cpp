@@ -1,0 +1,305 @@
+#include "model/DesignChoices.h"
+
+#include "model/DesignValues.h"
+#include "model/EnumTexts.h"
+#include "model/Global.h"
+#include "model/Lookups.h"
+#include "model/Utils.h"
+#include "model/Vehicle.h"
+#include "platform/Format.h"
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+using TVisit = std::function<void(TChoiceClash&)>;
+
+// A ticked option, as the file holds it.
+TDesignChoice Ticked(const QString& section, const char* key)
+{
+    return {section, S(key), S("1")};
+}
+
+// An option of a record of the design, by the key the file gives it.
+template <typename TOwner>
+struct TOption {
+    const char* Key;
+    bool TOwner::*Flag;
+};
+
+// Options of which a part takes one at the most. The file cannot tell which
+// one was meant: a design holding more is refused; one that must be built
+// keeps the first.
+template <typename TOwner>
+void VisitOneOf(const QString& section, TOwner& owner, std::initializer_list<TOption<TOwner>> options, const char* why,
+                const TVisit& visit)
+{
+    std::vector<bool TOwner::*> ticked;
+    TChoiceClash clash{{}, S(why), true, [&owner, &ticked] {
+                           for (std::size_t i = 1; i < ticked.size(); ++i)
+                               owner.*ticked[i] = false;
+                       }};
+    for (const TOption<TOwner>& option : options)
+        if (owner.*option.Flag) {
+            clash.Choices.push_back(Ticked(section, option.Key));
+            ticked.push_back(option.Flag);
+        }
+    if (clash.Choices.size() > 1)
+        visit(clash);
+}
+
+// An option ticked on a part that does not take it: the part is kept and
+// the option dropped.
+template <typename TOwner>
+void VisitUntaken(const TDesignChoice& part, const QString& section, TOwner& owner, const TOption<TOwner>& option,
+                  bool takes, const QString& why, const TVisit& visit)
+{
+    if (!(owner.*option.Flag) || takes)
+        return;
+    bool TOwner::*flag = option.Flag;
+    TChoiceClash clash{{part, Ticked(section, option.Key)}, why, false, [&owner, flag] { owner.*flag = false; }};
+    visit(clash);
+}
+
+// A turret, a top pod and a rocket platform each take the whole roof; side
+// pods go with any of them. A kind beyond the lists is no add-on of the
+// roof but a value beyond its range.
+void VisitRoof(TVehicle& V, const TVisit& visit)
+{
+    std::vector<int*> onRoof;
+    TChoiceClash roof{{}, S("the roof takes only one of a turret, a top pod and a rocket platform"), true,
+                      [&onRoof] {
+                          for (std::size_t i = 1; i < onRoof.size(); ++i)
+                              *onRoof[i] = 0;
+                      }};
+    for (const TDesignValue& addOn : AddOnValues(V))
+        if (addOn.InRange() && addOn.Value != 0 && !(&addOn.Value == &V.EWP && IsSidePodKind(V.EWP))) {
+            roof.Choices.push_back({addOn.Section, addOn.Key, QString::number(addOn.Value)});
+            onRoof.push_back(&addOn.Value);
+        }
+    if (roof.Choices.size() > 1)
+        visit(roof);
+}
+
+void VisitGasEngine(TVehicle& V, const TVisit& visit)
+{
+    const QString section = S("GasEngine");
+    TGEngineType& gas = V.GasEngine;
+    VisitOneOf<TGEngineType>(section, gas, {{"C", &TGEngineType::C}, {"MC", &TGEngineType::MC}},
+                             "an engine takes only one of a carburetor and a multibarrel carburetor", visit);
+    VisitOneOf<TGEngineType>(section, gas, {{"TC", &TGEngineType::TC}, {"VTC", &TGEngineType::VTC}},
+                             "an engine takes only one of a turbocharger and a variable-pitch turbocharger", visit);
+    VisitUntaken<TGEngineType>({section, S("Type"), gas.Name}, section, gas, {"SC", &TGEngineType::SC},
+                               GasEngineTakes(gas, &TGEngineType::SC),
+                               Format(S("the %s takes no supercharger"), {gas.Name}), visit);
+}
+
+void VisitTires(const char* name, TTireType& tire, const TVisit& visit)
+{
+    const QString section = S(name);
+    VisitOneOf<TTireType>(section, tire,
+                          {{"Radial", &TTireType::Radial}, {"OffRoad", &TTireType::OffRoad},
+                           {"Racing", &TTireType::Racing}},
+                          "a tire is only one of radial, off-road and racing", visit);
+    const TDesignChoice part{section, S("Name"), tire.Name};
+    const QString why = Format(S("%s tires cannot be radial, off-road or steel-belted"), {tire.Name});
+    for (const TOption<TTireType>& option : {TOption<TTireType>{"Radial", &TTireType::Radial},
+                                             {"OffRoad", &TTireType::OffRoad}, {"Steelbelt", &TTireType::Steelbelt}})
+        VisitUntaken(part, section, tire, option, TireTakes(tire, option.Flag), why, visit);
+}
+
+void VisitSixWheels(TVehicle& V, const TVisit& visit)
+{
+    if (V.Axis == wl4Wheels || BodyTakesSixWheels(V.Body))
+        return;
+    TChoiceClash clash{{{S("Body"), S("BodyType"), V.Body.Name}, {S("TiresRear"), S("Axis"), WheelLayoutToStr(V.Axis)}},
+                       Format(S("the %s takes four wheels only"), {V.Body.Name}),
+                       false,
+                       [&V] { V.Axis = wl4Wheels; }};
+    visit(clash);
+}
+
+QString OptionName(bool TWeaponType::*option)
+{
+    if (option == &TWeaponType::ExtraAmmo)
+        return S("extra magazine");
+    if (option == &TWeaponType::SWC)
+        return S("weapon computer");
+    if (option == &TWeaponType::HRSWC)
+        return S("high-res weapon computer");
+    if (option == &TWeaponType::LaserIR)
+        return S("IR");
+    return S("pulse");
+}
+
+bool AmmoOffered(const TVehicle& V, const TWeaponType& weapon)
+{
+    const QString load = weapon.Ammo.isEmpty() ? S("-") : weapon.Ammo;
+    const QVector<TAmmoType> offered = OfferedAmmo(V, weapon);
+    return std::any_of(offered.cbegin(), offered.cend(),
+                       [&load](const TAmmoType& ammo) { return ammo.Abbreviation == load; });
+}
+
+void VisitWeapon(TVehicle& V, int index, const TVisit& visit)
+{
+    const QString section = Format(S("Weapon_%d"), {index});
+    TWeaponType& weapon = V.Weapons.Items[index];
+    VisitOneOf<TWeaponType>(section, weapon, {{"SWC", &TWeaponType::SWC}, {"HRSWC", &TWeaponType::HRSWC}},
+                            "a weapon takes only one of a weapon computer and a high-res one", visit);
+    const TDesignChoice part{section, S("Name"), weapon.Abbreviation};
+    for (const TOption<TWeaponType>& option :
+         {TOption<TWeaponType>{"ExtraAmmo", &TWeaponType::ExtraAmmo}, {"SWC", &TWeaponType::SWC},
+          {"HRSWC", &TWeaponType::HRSWC}, {"LaserIR", &TWeaponType::LaserIR},
+          {"LaserPulse", &TWeaponType::LaserPulse}})
+        VisitUntaken(part, section, weapon, option, WeaponTakes(weapon, option.Flag),
+                     Format(S("the %s takes no %s"), {weapon.Name, OptionName(option.Flag)}), visit);
+    if (!AmmoOffered(V, weapon)) {
+        TChoiceClash clash{{part, {section, S("Ammo"), weapon.Ammo}},
+                           Format(S("the %s takes no ammunition %s"), {weapon.Name, weapon.Ammo}),
+                           false,
+                           [&weapon] { weapon.Ammo = S("-"); }};
+        visit(clash);
+    }
+}
+
+void VisitCrew(TVehicle& V, int seat, const TVisit& visit)
+{
+    const QString section = Format(S("Crew_%d"), {seat});
+    TCrewType& crew = V.Crew[seat];
+    VisitOneOf<TCrewType>(section, crew,
+                          {{"BodyArmor", &TCrewType::BodyArmor},
+                           {"ImprovedBodyArmor", &TCrewType::ImprovedBodyArmor},
+                           {"ImpactArmor", &TCrewType::ImpactArmor}},
+                          "a crew member wears only one of body armor, improved body armor and impact armor", visit);
+    VisitOneOf<TCrewType>(section, crew, {{"TC", &TCrewType::TC}, {"ITC", &TCrewType::ITC}},
+                          "a crew member takes only one of a targeting computer and an improved one", visit);
+    THandGunType gun;
+    if (!crew.HandGun.isEmpty() && !FindHandGunType(crew.HandGun, gun)) {
+        TChoiceClash clash{{{section, S("HandGun"), crew.HandGun}},
+                           S("the rules know no hand weapon of that name"),
+                           false,
+                           [&crew] { crew.HandGun.clear(); }};
+        visit(clash);
+    }
+}
+
+} // namespace
+
+QString TDesignChoice::Text() const
+{
+    return Format(S("[%s] %s=%s"), {Section, Key, Value});
+}
+
+QString TChoiceClash::Text() const
+{
+    QStringList choices;
+    for (const TDesignChoice& c : Choices)
+        choices << c.Text();
+    const char* held = Choices.size() == 1 ? " cannot be held: " : " cannot be held together: ";
+    return ListedWithAnd(choices) + S(held) + Why;
+}
+
+QString TChoiceClash::DroppedText() const
+{
+    QStringList dropped;
+    for (std::size_t i = Choices.size() == 1 ? 0 : 1; i < Choices.size(); ++i)
+        dropped << Choices[i].Text();
+    return ListedWithAnd(dropped);
+}
+
+void ForEachChoiceClash(TVehicle& V, const std::function<void(TChoiceClash&)>& Visit)
+{
+    VisitGasEngine(V, Visit);
+    VisitTires("TiresFront", V.TiresFront, Visit);
+    VisitTires("TiresRear", V.TiresRear, Visit);
+    VisitSixWheels(V, Visit);
+    VisitRoof(V, Visit);
+    for (int i = 0; i < V.WeaponCount(); ++i)
+        VisitWeapon(V, i, Visit);
+    for (int seat = 0; seat < int(V.Crew.size()); ++seat)
+        VisitCrew(V, seat, Visit);
+}
+
+bool GasEngineTakes(const TGEngineType& Engine, bool TGEngineType::*Option)
+{
+    // The supercharger needs one of the larger engines.
+    return Option != &TGEngineType::SC || Engine.Nr >= 5;
+}
+
+bool TireTakes(const TTireType& Tire, bool TTireType::*Option)
+{
+    const bool locked = Option == &TTireType::Radial || Option == &TTireType::OffRoad || Option == &TTireType::Steelbelt;
+    return !locked || Tire.Name != S("Plasticore");
+}
+
+bool WeaponTakes(const TWeaponType& Weapon, bool TWeaponType::*Option)
+{
+    const bool laser = Weapon.Class == wcLasers;
+    if (Option == &TWeaponType::SWC || Option == &TWeaponType::HRSWC)
+        return Weapon.Class <= wcFlamethrowers;
+    if (Option == &TWeaponType::ExtraAmmo)
+        return !laser && Weapon.Class != wcDischargers && Weapon.Shots > 1 && Weapon.CPS != 0;
+    if (Option == &TWeaponType::LaserIR)
+        return laser;
+    if (Option == &TWeaponType::LaserPulse)
+        return laser && Weapon.Abbreviation != S("TL");
+    return true;
+}
+
+bool BodyTakesSixWheels(const TBodyType& Body)
+{
+    return Body.SixWheels;
+}
+
+QVector<TAmmoType> OfferedAmmo(const TVehicle& V, const TWeaponType& Weapon)
+{
+    QVector<TAmmoType> offered;
+    const QString fits = QLatin1Char(';') + Weapon.Abbreviation + QLatin1Char(';');
+    for (const TAmmoType& ammo : V.Ammo.Items)
+        if (ammo.Weapons.contains(fits) || ammo.Weapons == S(";-ALL-;"))
+            offered << ammo;
+    return offered;
+}
+
+QVector<TLocation> OfferedPlaces(const TVehicle& V, const TWeaponType& Weapon)
+{
+    const bool podTakesIt = PodTakes(V, Weapon);
+    const bool sidePods = V.HasSidePods();
+    const bool topPod = V.EWP > 0 && !sidePods;
+    QVector<TLocation> places;
+    // The mount points name each place between semicolons, in any case.
+    const auto offer = [&places, &Weapon](TLocation location, const char* mount, bool allowed) {
+        if (allowed && Weapon.MountPoints.contains(QLatin1String(mount), Qt::CaseInsensitive))
+            places << location;
+    };
+    offer(locFront, ";FRONT;", true);
+    offer(locBack, ";BACK;", true);
+    offer(locLeft, ";LEFT;", !sidePods || podTakesIt);
+    offer(locRight, ";RIGHT;", !sidePods || podTakesIt);
+    offer(locEWP, ";EWP;", topPod && podTakesIt && Weapon.Class != wcDischargers);
+    offer(locTurret, ";TURRET;", V.Turret >= tkOneSpace && V.Body.Nr >= 1 && Weapon.Class != wcDischargers);
+    offer(locRocketPlatform, ";ROCKET PLATFORM;", V.RocketPlatform > 0 && Weapon.Class == wcRockets);
+    return places;
+}
+
+bool PodTakes(const TVehicle& V, const TWeaponType& Weapon)
+{
+    const bool oneShotRocket = Weapon.Class == wcRockets && Weapon.Shots == 1;
+    // Rocket pods carry one-shot rockets only, other pods everything else.
+    return V.EWPR ? oneShotRocket : !oneShotRocket;
+}
+
+bool IsPodPlace(const TVehicle& V, TLocation Location)
+{
+    if (Location == locLeft || Location == locRight)
+        return V.HasSidePods();
+    return Location == locEWP && V.HasTopPod();
+}
+
+bool IsSidePodKind(int Kind)
+{
+    return Kind > 0 && Kind % 2 == 1;
+}
