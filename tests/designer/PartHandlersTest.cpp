@@ -1,6 +1,8 @@
 #include "DesignerWindow.h"
+#include "ModalAnswers.h"
 
 #include "model/Global.h"
+#include "model/Lookups.h"
 #include "model/Vehicle.h"
 
 #include <QApplication>
@@ -147,8 +149,12 @@ TEST_F(PartHandlersTest, ABodyThatForcesSixWheelsOnASixWheelChassisTakesThemEith
     EXPECT_EQ(W->Vehicle().Axis, wl6Wheels2Axis);
 }
 
-TEST_F(PartHandlersTest, PlasticoreLocksTheTireOptionsButOffRoad)
+// Plasticore tires take no tire option but fireproofing: a chosen off-road
+// option is cleared from the radios and the design, neither held nor paid
+// for, and the player is told once.
+TEST_F(PartHandlersTest, PlasticoreLocksTheTireOptionsAndClearsOffRoad)
 {
+    TModalAnswers answers;
     W->rbTiresFrontRadial->click();
     W->chkTiresFrontSteelbelt->click();
     ASSERT_TRUE(W->Vehicle().TiresFront.Radial);
@@ -159,11 +165,22 @@ TEST_F(PartHandlersTest, PlasticoreLocksTheTireOptionsButOffRoad)
     EXPECT_FALSE(W->Vehicle().TiresFront.Radial);
     EXPECT_FALSE(W->Vehicle().TiresFront.Steelbelt);
 
+    EXPECT_EQ(answers.Messages, QStringList());
+
     W->rbTiresRearOffRoad->click();
     Choose(W->cbTireRear, QStringLiteral("Plasticore"));
-    EXPECT_TRUE(W->rbTiresRearOffRoad->isChecked());
+    EXPECT_TRUE(W->rbTiresRearNone->isChecked());
+    EXPECT_FALSE(W->rbTiresRearOffRoad->isChecked());
     EXPECT_FALSE(W->rbTiresRearOffRoad->isEnabled());
-    EXPECT_TRUE(W->Vehicle().TiresRear.OffRoad);
+    EXPECT_FALSE(W->Vehicle().TiresRear.OffRoad);
+    TTireType plain;
+    ASSERT_TRUE(FindTireType(QStringLiteral("Plasticore"), plain));
+    QStringList list;
+    EXPECT_EQ(W->lblTiresRearCost->text(),
+              QStringLiteral("$ %1").arg(W->Vehicle().GetTireCost(plain, list, false)));
+    EXPECT_EQ(W->lblCostVal->text(), QStringLiteral("$ %1").arg(ModelCost()));
+    EXPECT_EQ(answers.Messages,
+              QStringList{"Plasticore tires cannot be off-road: the off-road option of the rear tires was cleared."});
 
     Choose(W->cbTireFront, QStringLiteral("Standard"));
     EXPECT_TRUE(W->rbTiresFrontRadial->isEnabled());
