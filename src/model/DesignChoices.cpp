@@ -1,5 +1,6 @@
 #include "model/DesignChoices.h"
 
+#include "model/DesignKeys.h"
 #include "model/DesignValues.h"
 #include "model/EnumTexts.h"
 #include "model/Global.h"
@@ -7,6 +8,8 @@
 #include "model/Utils.h"
 #include "model/Vehicle.h"
 #include "platform/Format.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -23,29 +26,22 @@ TDesignChoice Ticked(const QString& section, const char* key)
     return {section, S(key), S("1")};
 }
 
-// An option of a record of the design, by the key the file gives it.
-template <typename TOwner>
-struct TOption {
-    const char* Key;
-    bool TOwner::*Flag;
-};
-
-// Options of which a part takes one at the most. The file cannot tell which
-// one was meant: a design holding more is refused; one that must be built
-// keeps the first.
-template <typename TOwner>
-void VisitOneOf(const QString& section, TOwner& owner, std::initializer_list<TOption<TOwner>> options, const char* why,
-                const TVisit& visit)
+// Options of which a part takes one at the most, in the order the file
+// holds them. The file cannot tell which one was meant: a design holding
+// more is refused; one that must be built keeps the first.
+template <typename TOwner, std::size_t N>
+void VisitOneOf(const QString& section, TOwner& owner, const TFlagKey<TOwner> (&keys)[N],
+                std::initializer_list<bool TOwner::*> options, const char* why, const TVisit& visit)
 {
     std::vector<bool TOwner::*> ticked;
     TChoiceClash clash{{}, S(why), true, [&owner, &ticked] {
                            for (std::size_t i = 1; i < ticked.size(); ++i)
                                owner.*ticked[i] = false;
                        }};
-    for (const TOption<TOwner>& option : options)
-        if (owner.*option.Flag) {
-            clash.Choices.push_back(Ticked(section, option.Key));
-            ticked.push_back(option.Flag);
+    for (const auto& [key, flag] : keys)
+        if (owner.*flag && std::find(options.begin(), options.end(), flag) != options.end()) {
+            clash.Choices.push_back(Ticked(section, key));
+            ticked.push_back(flag);
         }
     if (clash.Choices.size() > 1)
         visit(clash);
@@ -53,14 +49,14 @@ void VisitOneOf(const QString& section, TOwner& owner, std::initializer_list<TOp
 
 // An option ticked on a part that does not take it: the part is kept and
 // the option dropped.
-template <typename TOwner>
-void VisitUntaken(const TDesignChoice& part, const QString& section, TOwner& owner, const TOption<TOwner>& option,
-                  bool takes, const QString& why, const TVisit& visit)
+template <typename TOwner, std::size_t N>
+void VisitUntaken(const TDesignChoice& part, const QString& section, TOwner& owner,
+                  const TFlagKey<TOwner> (&keys)[N], bool TOwner::*flag, bool takes, const QString& why,
+                  const TVisit& visit)
 {
-    if (!(owner.*option.Flag) || takes)
+    if (!(owner.*flag) || takes)
         return;
-    bool TOwner::*flag = option.Flag;
-    TChoiceClash clash{{part, Ticked(section, option.Key)}, why, false, [&owner, flag] { owner.*flag = false; }};
+    TChoiceClash clash{{part, Ticked(section, KeyOf(keys, flag))}, why, false, [&owner, flag] { owner.*flag = false; }};
     visit(clash);
 }
 
@@ -88,27 +84,23 @@ void VisitGasEngine(TVehicle& V, const TVisit& visit)
 {
     const QString section = S("GasEngine");
     TGEngineType& gas = V.GasEngine;
-    VisitOneOf<TGEngineType>(section, gas, {{"C", &TGEngineType::C}, {"MC", &TGEngineType::MC}},
-                             "an engine takes only one of a carburetor and a multibarrel carburetor", visit);
-    VisitOneOf<TGEngineType>(section, gas, {{"TC", &TGEngineType::TC}, {"VTC", &TGEngineType::VTC}},
-                             "an engine takes only one of a turbocharger and a variable-pitch turbocharger", visit);
-    VisitUntaken<TGEngineType>({section, S("Type"), gas.Name}, section, gas, {"SC", &TGEngineType::SC},
-                               GasEngineTakes(gas, &TGEngineType::SC),
-                               Format(S("the %s takes no supercharger"), {gas.Name}), visit);
+    VisitOneOf(section, gas, GasEngineFlags, {&TGEngineType::C, &TGEngineType::MC},
+               "an engine takes only one of a carburetor and a multibarrel carburetor", visit);
+    VisitOneOf(section, gas, GasEngineFlags, {&TGEngineType::TC, &TGEngineType::VTC},
+               "an engine takes only one of a turbocharger and a variable-pitch turbocharger", visit);
+    VisitUntaken({section, S("Type"), gas.Name}, section, gas, GasEngineFlags, &TGEngineType::SC,
+                 GasEngineTakes(gas, &TGEngineType::SC), Format(S("the %s takes no supercharger"), {gas.Name}), visit);
 }
 
 void VisitTires(const char* name, TTireType& tire, const TVisit& visit)
 {
     const QString section = S(name);
-    VisitOneOf<TTireType>(section, tire,
-                          {{"Radial", &TTireType::Radial}, {"OffRoad", &TTireType::OffRoad},
-                           {"Racing", &TTireType::Racing}},
-                          "a tire is only one of radial, off-road and racing", visit);
+    VisitOneOf(section, tire, TireFlags, {&TTireType::Radial, &TTireType::OffRoad, &TTireType::Racing},
+               "a tire is only one of radial, off-road and racing", visit);
     const TDesignChoice part{section, S("Name"), tire.Name};
     const QString why = Format(S("%s tires cannot be radial, off-road or steel-belted"), {tire.Name});
-    for (const TOption<TTireType>& option : {TOption<TTireType>{"Radial", &TTireType::Radial},
-                                             {"OffRoad", &TTireType::OffRoad}, {"Steelbelt", &TTireType::Steelbelt}})
-        VisitUntaken(part, section, tire, option, TireTakes(tire, option.Flag), why, visit);
+    for (const auto& [key, flag] : TireFlags)
+        VisitUntaken(part, section, tire, TireFlags, flag, TireTakes(tire, flag), why, visit);
 }
 
 void VisitSixWheels(TVehicle& V, const TVisit& visit)
@@ -147,15 +139,12 @@ void VisitWeapon(TVehicle& V, int index, const TVisit& visit)
 {
     const QString section = Format(S("Weapon_%d"), {index});
     TWeaponType& weapon = V.Weapons.Items[index];
-    VisitOneOf<TWeaponType>(section, weapon, {{"SWC", &TWeaponType::SWC}, {"HRSWC", &TWeaponType::HRSWC}},
-                            "a weapon takes only one of a weapon computer and a high-res one", visit);
+    VisitOneOf(section, weapon, WeaponFlags, {&TWeaponType::SWC, &TWeaponType::HRSWC},
+               "a weapon takes only one of a weapon computer and a high-res one", visit);
     const TDesignChoice part{section, S("Name"), weapon.Abbreviation};
-    for (const TOption<TWeaponType>& option :
-         {TOption<TWeaponType>{"ExtraAmmo", &TWeaponType::ExtraAmmo}, {"SWC", &TWeaponType::SWC},
-          {"HRSWC", &TWeaponType::HRSWC}, {"LaserIR", &TWeaponType::LaserIR},
-          {"LaserPulse", &TWeaponType::LaserPulse}})
-        VisitUntaken(part, section, weapon, option, WeaponTakes(weapon, option.Flag),
-                     Format(S("the %s takes no %s"), {weapon.Name, OptionName(option.Flag)}), visit);
+    for (const auto& [key, flag] : WeaponFlags)
+        VisitUntaken(part, section, weapon, WeaponFlags, flag, WeaponTakes(weapon, flag),
+                     Format(S("the %s takes no %s"), {weapon.Name, OptionName(flag)}), visit);
     if (!AmmoOffered(V, weapon)) {
         TChoiceClash clash{{part, {section, S("Ammo"), weapon.Ammo}},
                            Format(S("the %s takes no ammunition %s"), {weapon.Name, weapon.Ammo}),
@@ -169,13 +158,11 @@ void VisitCrew(TVehicle& V, int seat, const TVisit& visit)
 {
     const QString section = Format(S("Crew_%d"), {seat});
     TCrewType& crew = V.Crew[seat];
-    VisitOneOf<TCrewType>(section, crew,
-                          {{"BodyArmor", &TCrewType::BodyArmor},
-                           {"ImprovedBodyArmor", &TCrewType::ImprovedBodyArmor},
-                           {"ImpactArmor", &TCrewType::ImpactArmor}},
-                          "a crew member wears only one of body armor, improved body armor and impact armor", visit);
-    VisitOneOf<TCrewType>(section, crew, {{"TC", &TCrewType::TC}, {"ITC", &TCrewType::ITC}},
-                          "a crew member takes only one of a targeting computer and an improved one", visit);
+    VisitOneOf(section, crew, CrewGearFlags,
+               {&TCrewType::BodyArmor, &TCrewType::ImprovedBodyArmor, &TCrewType::ImpactArmor},
+               "a crew member wears only one of body armor, improved body armor and impact armor", visit);
+    VisitOneOf(section, crew, CrewGearFlags, {&TCrewType::TC, &TCrewType::ITC},
+               "a crew member takes only one of a targeting computer and an improved one", visit);
     THandGunType gun;
     if (!crew.HandGun.isEmpty() && !FindHandGunType(crew.HandGun, gun)) {
         TChoiceClash clash{{{section, S("HandGun"), crew.HandGun}},

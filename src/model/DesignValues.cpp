@@ -1,6 +1,7 @@
 #include "model/DesignValues.h"
 
 #include "model/DesignChoices.h"
+#include "model/DesignKeys.h"
 
 #include "model/Global.h"
 #include "model/Utils.h"
@@ -119,15 +120,8 @@ void ForEachDesignValue(TVehicle& V, const std::function<void(TDesignValue&)>& V
     visit("TiresRear", "Guards", V.GuardsRear, 0, MostGuardPoints);
     visit("TiresRear", "Hubs", V.HubsRear, 0, MostGuardPoints);
 
-    TArmor& a = V.Armor;
-    const std::pair<const char*, int*> sides[] = {
-        {"Front", &a.Front},   {"Left", &a.Left},     {"Right", &a.Right},   {"Back", &a.Back},
-        {"Top", &a.Top},       {"Bottom", &a.Bottom}, {"EWP", &a.EWP},       {"FrontM", &a.FrontM},
-        {"LeftM", &a.LeftM},   {"RightM", &a.RightM}, {"BackM", &a.BackM},   {"TopM", &a.TopM},
-        {"BottomM", &a.BottomM},
-    };
-    for (const auto& [key, points] : sides)
-        visit("Armor", key, *points, 0, points == &a.EWP ? MostPodArmorPoints : MostArmorPoints);
+    for (const auto& [key, points] : ArmorPoints)
+        visit("Armor", key, V.Armor.*points, 0, points == &TArmor::EWP ? MostPodArmorPoints : MostArmorPoints);
 
     for (TDesignValue& addOn : AddOnValues(V))
         Visit(addOn);

@@ -1,6 +1,7 @@
 #include "model/Vehicle.h"
 
 #include "model/DesignChoices.h"
+#include "model/DesignKeys.h"
 #include "model/DesignValues.h"
 #include "model/EnumTexts.h"
 #include "model/ErrorReport.h"
@@ -177,9 +178,8 @@ private:
         if (!Lookup(FindCEngineType, Str("PowerCellEngine", "Type", QString()), plant,
                     "Power Cell Engine Type '%s' not found"))
             return false;
-        plant.PC = Bool("PowerCellEngine", "PC");
-        plant.SC = Bool("PowerCellEngine", "SC");
-        plant.EPC = Bool("PowerCellEngine", "EPC");
+        for (const auto& [key, flag] : PlantFlags)
+            plant.*flag = Bool("PowerCellEngine", key);
         plant.ISC = Int("PowerCellEngine", "ISC");
 
         TGEngineType& gas = V.GasEngine;
@@ -189,13 +189,8 @@ private:
                     "Gas Tank Type '%s' not found"))
             return false;
         V.TankSize = Int("GasEngine", "TankSize");
-        gas.C = Bool("GasEngine", "C");
-        gas.MC = Bool("GasEngine", "MC");
-        gas.TH = Bool("GasEngine", "TH");
-        gas.BP = Bool("GasEngine", "BP");
-        gas.TC = Bool("GasEngine", "TC");
-        gas.VTC = Bool("GasEngine", "VTC");
-        gas.SC = Bool("GasEngine", "SC");
+        for (const auto& [key, flag] : GasEngineFlags)
+            gas.*flag = Bool("GasEngine", key);
         gas.NO = Int("GasEngine", "NO");
 
         V.EngineCA = AllowCA ? Int("Engine", "CA") : 0;
@@ -205,11 +200,8 @@ private:
 
     void ReadTireOptions(const char* section, TTireType& tire) const
     {
-        tire.Radial = Bool(section, "Radial");
-        tire.OffRoad = Bool(section, "OffRoad");
-        tire.Racing = Bool(section, "Racing");
-        tire.Steelbelt = Bool(section, "Steelbelt");
-        tire.Fireproof = Bool(section, "Fireproof");
+        for (const auto& [key, flag] : TireFlags)
+            tire.*flag = Bool(section, key);
     }
 
     bool ReadTires()
@@ -250,19 +242,8 @@ private:
     void ReadArmor()
     {
         TArmor& a = V.Armor;
-        a.Front = Int("Armor", "Front");
-        a.Left = Int("Armor", "Left");
-        a.Right = Int("Armor", "Right");
-        a.Back = Int("Armor", "Back");
-        a.Top = Int("Armor", "Top");
-        a.Bottom = Int("Armor", "Bottom");
-        a.EWP = Int("Armor", "EWP");
-        a.FrontM = Int("Armor", "FrontM");
-        a.LeftM = Int("Armor", "LeftM");
-        a.RightM = Int("Armor", "RightM");
-        a.BackM = Int("Armor", "BackM");
-        a.TopM = Int("Armor", "TopM");
-        a.BottomM = Int("Armor", "BottomM");
+        for (const auto& [key, points] : ArmorPoints)
+            a.*points = Int("Armor", key);
         V.Sloped = Bool("Armor", "Sloped");
         a.FP = Bool("Armor", "FP");
         a.LR = Bool("Armor", "LR");
@@ -294,11 +275,8 @@ private:
             if (!Lookup(FindWeaponType, Str(section, "Name", QString()), w, "Weapon Abbreviation '%s' not found"))
                 return false;
             w.Location = StrToLocation(Str(section, "Location", QString()));
-            w.ExtraAmmo = Bool(section, "ExtraAmmo");
-            w.SWC = Bool(section, "SWC");
-            w.HRSWC = Bool(section, "HRSWC");
-            w.LaserIR = Bool(section, "LaserIR");
-            w.LaserPulse = Bool(section, "LaserPulse");
+            for (const auto& [key, flag] : WeaponFlags)
+                w.*flag = Bool(section, key);
             w.Ammo = Str(section, "Ammo", S("-"));
             w.CA = AllowCA ? Int(section, "CA") : 0;
             w.CA_FP = AllowCA && Bool(section, "CA_FP");
@@ -430,13 +408,8 @@ private:
             TCrewType& c = V.Crew[k];
             // The driver's seat is never empty.
             c.Seat = k == 0 || Bool(section, "Seat");
-            c.BodyArmor = Bool(section, "BodyArmor");
-            c.ImprovedBodyArmor = Bool(section, "ImprovedBodyArmor");
-            c.ImpactArmor = Bool(section, "ImpactArmor");
-            c.GasMask = Bool(section, "GasMask");
-            c.PFE = Bool(section, "PFE");
-            c.TC = Bool(section, "TC");
-            c.ITC = Bool(section, "ITC");
+            for (const auto& [key, flag] : CrewGearFlags)
+                c.*flag = Bool(section, key);
             c.HandGun = Str(section, "HandGun", QString());
             c.CA = AllowCA ? Int(section, "CA") : 0;
             c.CA_FP = AllowCA && Bool(section, "CA_FP");
@@ -577,22 +550,16 @@ private:
 
         const TCEngineType& plant = V.PowerCellEngine;
         Str("PowerCellEngine", "Type", plant.Name);
-        Bool("PowerCellEngine", "PC", plant.PC);
-        Bool("PowerCellEngine", "SC", plant.SC);
-        Bool("PowerCellEngine", "EPC", plant.EPC);
+        for (const auto& [key, flag] : PlantFlags)
+            Bool("PowerCellEngine", key, plant.*flag);
         Int("PowerCellEngine", "ISC", plant.ISC);
 
         const TGEngineType& gas = V.GasEngine;
         Str("GasEngine", "Type", gas.Name);
         Str("GasEngine", "TankType", V.GasTank.Name);
         Int("GasEngine", "TankSize", V.TankSize);
-        Bool("GasEngine", "C", gas.C);
-        Bool("GasEngine", "MC", gas.MC);
-        Bool("GasEngine", "TH", gas.TH);
-        Bool("GasEngine", "BP", gas.BP);
-        Bool("GasEngine", "TC", gas.TC);
-        Bool("GasEngine", "VTC", gas.VTC);
-        Bool("GasEngine", "SC", gas.SC);
+        for (const auto& [key, flag] : GasEngineFlags)
+            Bool("GasEngine", key, gas.*flag);
         Int("GasEngine", "NO", gas.NO);
 
         Int("Engine", "CA", V.EngineCA);
@@ -601,11 +568,8 @@ private:
 
     void WriteTireOptions(const char* section, const TTireType& tire)
     {
-        Bool(section, "Radial", tire.Radial);
-        Bool(section, "OffRoad", tire.OffRoad);
-        Bool(section, "Racing", tire.Racing);
-        Bool(section, "Steelbelt", tire.Steelbelt);
-        Bool(section, "Fireproof", tire.Fireproof);
+        for (const auto& [key, flag] : TireFlags)
+            Bool(section, key, tire.*flag);
     }
 
     void WriteTires()
@@ -624,19 +588,8 @@ private:
     void WriteArmor()
     {
         const TArmor& a = V.Armor;
-        Int("Armor", "Front", a.Front);
-        Int("Armor", "Left", a.Left);
-        Int("Armor", "Right", a.Right);
-        Int("Armor", "Back", a.Back);
-        Int("Armor", "Top", a.Top);
-        Int("Armor", "Bottom", a.Bottom);
-        Int("Armor", "EWP", a.EWP);
-        Int("Armor", "FrontM", a.FrontM);
-        Int("Armor", "LeftM", a.LeftM);
-        Int("Armor", "RightM", a.RightM);
-        Int("Armor", "BackM", a.BackM);
-        Int("Armor", "TopM", a.TopM);
-        Int("Armor", "BottomM", a.BottomM);
+        for (const auto& [key, points] : ArmorPoints)
+            Int("Armor", key, a.*points);
         Bool("Armor", "Sloped", V.Sloped);
         Bool("Armor", "FP", a.FP);
         Bool("Armor", "LR", a.LR);
@@ -655,11 +608,8 @@ private:
             const TWeaponType& w = V.Weapons.Items[i];
             Str(section, "Name", w.Abbreviation);
             Str(section, "Location", LocationToStr(w.Location));
-            Bool(section, "ExtraAmmo", w.ExtraAmmo);
-            Bool(section, "SWC", w.SWC);
-            Bool(section, "HRSWC", w.HRSWC);
-            Bool(section, "LaserIR", w.LaserIR);
-            Bool(section, "LaserPulse", w.LaserPulse);
+            for (const auto& [key, flag] : WeaponFlags)
+                Bool(section, key, w.*flag);
             Int(section, "CA", w.CA);
             Bool(section, "CA_FP", w.CA_FP);
             Str(section, "Ammo", w.Ammo);
@@ -690,13 +640,8 @@ private:
             const QString section = Format(S("Crew_%d"), {k});
             const TCrewType& c = V.Crew[k];
             Bool(section, "Seat", c.Seat);
-            Bool(section, "BodyArmor", c.BodyArmor);
-            Bool(section, "ImprovedBodyArmor", c.ImprovedBodyArmor);
-            Bool(section, "ImpactArmor", c.ImpactArmor);
-            Bool(section, "GasMask", c.GasMask);
-            Bool(section, "PFE", c.PFE);
-            Bool(section, "TC", c.TC);
-            Bool(section, "ITC", c.ITC);
+            for (const auto& [key, flag] : CrewGearFlags)
+                Bool(section, key, c.*flag);
             Str(section, "HandGun", c.HandGun);
             Bool(section, "CA_FP", c.CA_FP);
             Int(section, "CA", c.CA);
