@@ -327,6 +327,20 @@ bool AnyOutOfRange(TVehicle& V)
     return Any;
 }
 
+// The item's lines read into a design of its own, without the main window;
+// false when they fail.
+bool Tried(TVehicle& V, const QString& Key, const QString& Lines)
+{
+    TTrialTarget TrialMain(V);
+    TClaims TrialClaims;
+    try {
+        ApplyItem(V, TrialMain, TrialClaims, Key, Lines);
+    } catch (const EError&) {
+        return false;
+    }
+    return true;
+}
+
 // A value beyond what the design can hold (armor above 99 on a side, pod
 // armor above 40, more nitrous oxide than the engine takes) is built at the
 // bound of its control and shown with its line, as a count not taken whole
@@ -341,14 +355,7 @@ void KeepWithinRanges(TVehicle& V, const TVehicle& Before, TClaims& Claims, cons
     QStringList Lines;
     for (const QString& Line : LinesOf(Value)) {
         TVehicle Alone = Before;
-        TTrialTarget AloneMain(Alone);
-        TClaims AloneClaims;
-        try {
-            ApplyItem(Alone, AloneMain, AloneClaims, Key, Line);
-        } catch (const EError&) {
-            continue;
-        }
-        if (AnyOutOfRange(Alone))
+        if (Tried(Alone, Key, Line) && AnyOutOfRange(Alone))
             Lines << Key + Line.trimmed();
     }
     if (Lines.isEmpty())
@@ -388,28 +395,18 @@ QString WithoutClashingLines(const TVehicle& Before, TClaims& Claims, const QStr
     // The item's lines are tried on designs of their own, so that the main
     // window meets only the lines that are built. A line that fails is kept:
     // the item then fails as it would have.
-    const auto Tried = [&Key](TVehicle& V, const QString& Lines) {
-        TTrialTarget TrialMain(V);
-        TClaims TrialClaims;
-        try {
-            ApplyItem(V, TrialMain, TrialClaims, Key, Lines);
-        } catch (const EError&) {
-            return false;
-        }
-        return true;
-    };
     TVehicle Whole = Before;
-    if (!Tried(Whole, Value) || Clashes(Whole).isEmpty())
+    if (!Tried(Whole, Key, Value) || Clashes(Whole).isEmpty())
         return Value;
     QStringList Kept;
     TVehicle Built = Before;
     for (const QString& Line : LinesOf(Value)) {
         TVehicle Trial = Built;
-        if (Tried(Trial, Line)) {
+        if (Tried(Trial, Key, Line)) {
             // The line alone on the body: the sets it gives on its own.
             TVehicle Alone;
             Alone.Body = Before.Body;
-            Tried(Alone, Line);
+            Tried(Alone, Key, Line);
             if (const QString Why = WhyClashingWith(Trial, Clashes(Built) + Clashes(Alone)); !Why.isEmpty()) {
                 Claims.LeftOut << Key + Line.trimmed() + QStringLiteral(" (") + Why + QLatin1Char(')');
                 continue;
@@ -432,13 +429,8 @@ void KeepFirstChoices(TVehicle& V, TClaims& Claims, const QString& Key, const QS
         for (const QString& Candidate : LinesOf(Value)) {
             TVehicle Alone;
             Alone.Body = V.Body;
-            TTrialTarget AloneMain(Alone);
-            TClaims AloneClaims;
-            try {
-                ApplyItem(Alone, AloneMain, AloneClaims, Key, Candidate);
-            } catch (const EError&) {
+            if (!Tried(Alone, Key, Candidate))
                 continue;
-            }
             bool Gives = false;
             ForEachChoiceClash(Alone, [&](TChoiceClash& Own) { Gives = Gives || Own.Why == Clash.Why; });
             if (Gives) {

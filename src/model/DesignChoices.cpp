@@ -127,12 +127,18 @@ QString OptionName(bool TWeaponType::*option)
     return S("pulse");
 }
 
+// Whether the ammunition's rules offer it to the weapon.
+bool AmmoFits(const TAmmoType& ammo, const TWeaponType& weapon)
+{
+    return ammo.Weapons == S(";-ALL-;") || ammo.Weapons.contains(QLatin1Char(';') + weapon.Abbreviation + QLatin1Char(';'));
+}
+
 bool AmmoOffered(const TVehicle& V, const TWeaponType& weapon)
 {
     const QString load = weapon.Ammo.isEmpty() ? S("-") : weapon.Ammo;
-    const QVector<TAmmoType> offered = OfferedAmmo(V, weapon);
-    return std::any_of(offered.cbegin(), offered.cend(),
-                       [&load](const TAmmoType& ammo) { return ammo.Abbreviation == load; });
+    return std::any_of(V.Ammo.Items.cbegin(), V.Ammo.Items.cend(), [&](const TAmmoType& ammo) {
+        return ammo.Abbreviation == load && AmmoFits(ammo, weapon);
+    });
 }
 
 void VisitWeapon(TVehicle& V, int index, const TVisit& visit)
@@ -244,9 +250,8 @@ bool BodyTakesSixWheels(const TBodyType& Body)
 QVector<TAmmoType> OfferedAmmo(const TVehicle& V, const TWeaponType& Weapon)
 {
     QVector<TAmmoType> offered;
-    const QString fits = QLatin1Char(';') + Weapon.Abbreviation + QLatin1Char(';');
     for (const TAmmoType& ammo : V.Ammo.Items)
-        if (ammo.Weapons.contains(fits) || ammo.Weapons == S(";-ALL-;"))
+        if (AmmoFits(ammo, Weapon))
             offered << ammo;
     return offered;
 }

@@ -30,12 +30,14 @@ struct TChoiceClash {
     std::vector<TDesignChoice> Choices;
     // Why they exclude each other.
     QString Why;
-    // A set of which the file does not tell what was meant is refused; else
-    // the design keeps the first choice (the part) and drops the rest (an
-    // option the part does not take), as an older program may have written
-    // it with other rules data.
+    // A set of which the file does not tell what was meant is refused by
+    // Open; else the design keeps the first choice (the part) and drops the
+    // rest (an option the part does not take), as an older program may have
+    // written it with other rules data.
     bool Refused = false;
-    // Drops the choices after the first, or the one choice of a set of one.
+    // Drops the choices after the first, or the one choice of a set of one;
+    // the import keeps the first of a refused set too. Valid while the visit
+    // lasts.
     std::function<void()> Drop;
 
     // "[GasEngine] C=1 and [GasEngine] MC=1 cannot be held together: an
@@ -47,7 +49,8 @@ struct TChoiceClash {
 };
 
 // Visits every set of choices the design holds that the rules exclude, in
-// the order the file holds them: roof, gas engine, tires, weapons, crew.
+// the order the file holds them: gas engine, tires and wheels, roof,
+// weapons, crew.
 void ForEachChoiceClash(TVehicle& V, const std::function<void(TChoiceClash&)>& Visit);
 
 // Whether a part takes an option: the supercharger needs one of the larger

@@ -97,8 +97,10 @@ public:
     // success; on failure (a file that cannot be read, is larger than
     // LargestDesignFile, holds more than MostDesignWeapons weapons, a damaged
     // line or a value beyond its range, or a design whose figures cannot be
-    // computed) Err says why and the design is left as it was. Accessory
-    // sections of no known accessory make one report and are left out.
+    // computed, choices that exclude each other) Err says why and the design
+    // is left as it was. Accessory sections of no known accessory make one
+    // report and are left out; so do options their parts do not take
+    // (ForEachChoiceClash), named with their lines.
     bool Save(const QString& FileName);
     void Load(const QString& FileName, QString& Err);
 

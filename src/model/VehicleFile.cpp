@@ -53,8 +53,9 @@ public:
 
     // False with the reason in Err when the file names a part the rules
     // lack, holds a value beyond its range (the first named with its line,
-    // the others counted) or values the design may not hold together (named
-    // with their lines).
+    // the others counted) or choices that exclude each other (named with
+    // their lines). Options their parts do not take are dropped, for one
+    // report.
     bool Read()
     {
         if (!(ReadBody() && ReadEngines() && ReadTires() && ReadRest()))
