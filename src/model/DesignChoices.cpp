@@ -31,20 +31,22 @@ TDesignChoice Ticked(const QString& section, const char* key)
 // more is refused; one that must be built keeps the first.
 template <typename TOwner, std::size_t N>
 void VisitOneOf(const QString& section, TOwner& owner, const TFlagKey<TOwner> (&keys)[N],
-                std::initializer_list<bool TOwner::*> options, const char* why, const TVisit& visit)
+                const std::vector<TOneOf<TOwner>>& sets, const TVisit& visit)
 {
-    std::vector<bool TOwner::*> ticked;
-    TChoiceClash clash{{}, S(why), true, [&owner, &ticked] {
-                           for (std::size_t i = 1; i < ticked.size(); ++i)
-                               owner.*ticked[i] = false;
-                       }};
-    for (const auto& [key, flag] : keys)
-        if (owner.*flag && std::find(options.begin(), options.end(), flag) != options.end()) {
-            clash.Choices.push_back(Ticked(section, key));
-            ticked.push_back(flag);
-        }
-    if (clash.Choices.size() > 1)
-        visit(clash);
+    for (const TOneOf<TOwner>& set : sets) {
+        std::vector<bool TOwner::*> ticked;
+        TChoiceClash clash{{}, S(set.Why), true, [&owner, &ticked] {
+                               for (std::size_t i = 1; i < ticked.size(); ++i)
+                                   owner.*ticked[i] = false;
+                           }};
+        for (const auto& [key, flag] : keys)
+            if (owner.*flag && std::find(set.Options.begin(), set.Options.end(), flag) != set.Options.end()) {
+                clash.Choices.push_back(Ticked(section, key));
+                ticked.push_back(flag);
+            }
+        if (clash.Choices.size() > 1)
+            visit(clash);
+    }
 }
 
 // An option ticked on a part that does not take it: the part is kept and
@@ -84,10 +86,7 @@ void VisitGasEngine(TVehicle& V, const TVisit& visit)
 {
     const QString section = S("GasEngine");
     TGEngineType& gas = V.GasEngine;
-    VisitOneOf(section, gas, GasEngineFlags, {&TGEngineType::C, &TGEngineType::MC},
-               "an engine takes only one of a carburetor and a multibarrel carburetor", visit);
-    VisitOneOf(section, gas, GasEngineFlags, {&TGEngineType::TC, &TGEngineType::VTC},
-               "an engine takes only one of a turbocharger and a variable-pitch turbocharger", visit);
+    VisitOneOf(section, gas, GasEngineFlags, GasEngineOneOf, visit);
     VisitUntaken({section, S("Type"), gas.Name}, section, gas, GasEngineFlags, &TGEngineType::SC,
                  GasEngineTakes(gas, &TGEngineType::SC), Format(S("the %s takes no supercharger"), {gas.Name}), visit);
 }
@@ -95,8 +94,7 @@ void VisitGasEngine(TVehicle& V, const TVisit& visit)
 void VisitTires(const char* name, TTireType& tire, const TVisit& visit)
 {
     const QString section = S(name);
-    VisitOneOf(section, tire, TireFlags, {&TTireType::Radial, &TTireType::OffRoad, &TTireType::Racing},
-               "a tire is only one of radial, off-road and racing", visit);
+    VisitOneOf(section, tire, TireFlags, TireOneOf, visit);
     const TDesignChoice part{section, S("Name"), tire.Name};
     const QString why = Format(S("%s tires cannot be radial, off-road or steel-belted"), {tire.Name});
     for (const auto& [key, flag] : TireFlags)
@@ -145,8 +143,7 @@ void VisitWeapon(TVehicle& V, int index, const TVisit& visit)
 {
     const QString section = Format(S("Weapon_%d"), {index});
     TWeaponType& weapon = V.Weapons.Items[index];
-    VisitOneOf(section, weapon, WeaponFlags, {&TWeaponType::SWC, &TWeaponType::HRSWC},
-               "a weapon takes only one of a weapon computer and a high-res one", visit);
+    VisitOneOf(section, weapon, WeaponFlags, WeaponOneOf, visit);
     const TDesignChoice part{section, S("Name"), weapon.Abbreviation};
     for (const auto& [key, flag] : WeaponFlags)
         VisitUntaken(part, section, weapon, WeaponFlags, flag, WeaponTakes(weapon, flag),
@@ -164,11 +161,7 @@ void VisitCrew(TVehicle& V, int seat, const TVisit& visit)
 {
     const QString section = Format(S("Crew_%d"), {seat});
     TCrewType& crew = V.Crew[seat];
-    VisitOneOf(section, crew, CrewGearFlags,
-               {&TCrewType::BodyArmor, &TCrewType::ImprovedBodyArmor, &TCrewType::ImpactArmor},
-               "a crew member wears only one of body armor, improved body armor and impact armor", visit);
-    VisitOneOf(section, crew, CrewGearFlags, {&TCrewType::TC, &TCrewType::ITC},
-               "a crew member takes only one of a targeting computer and an improved one", visit);
+    VisitOneOf(section, crew, CrewGearFlags, CrewGearOneOf, visit);
     THandGunType gun;
     if (!crew.HandGun.isEmpty() && !FindHandGunType(crew.HandGun, gun)) {
         TChoiceClash clash{{{section, S("HandGun"), crew.HandGun}},
@@ -180,6 +173,22 @@ void VisitCrew(TVehicle& V, int seat, const TVisit& visit)
 }
 
 } // namespace
+
+const std::vector<TOneOf<TGEngineType>> GasEngineOneOf = {
+    {{&TGEngineType::C, &TGEngineType::MC}, "an engine takes only one of a carburetor and a multibarrel carburetor"},
+    {{&TGEngineType::TC, &TGEngineType::VTC},
+     "an engine takes only one of a turbocharger and a variable-pitch turbocharger"}};
+
+const std::vector<TOneOf<TTireType>> TireOneOf = {
+    {{&TTireType::Radial, &TTireType::OffRoad, &TTireType::Racing}, "a tire is only one of radial, off-road and racing"}};
+
+const std::vector<TOneOf<TWeaponType>> WeaponOneOf = {
+    {{&TWeaponType::SWC, &TWeaponType::HRSWC}, "a weapon takes only one of a weapon computer and a high-res one"}};
+
+const std::vector<TOneOf<TCrewType>> CrewGearOneOf = {
+    {{&TCrewType::BodyArmor, &TCrewType::ImprovedBodyArmor, &TCrewType::ImpactArmor},
+     "a crew member wears only one of body armor, improved body armor and impact armor"},
+    {{&TCrewType::TC, &TCrewType::ITC}, "a crew member takes only one of a targeting computer and an improved one"}};
 
 QString TDesignChoice::Text() const
 {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -47,6 +48,31 @@ struct TChoiceClash {
     // "[TiresFront] OffRoad=1": what Drop leaves out.
     QString DroppedText() const;
 };
+
+// Options of a part of which it takes one at the most.
+template <typename TOwner>
+struct TOneOf {
+    std::vector<bool TOwner::*> Options;
+    const char* Why;
+};
+extern const std::vector<TOneOf<TGEngineType>> GasEngineOneOf;
+extern const std::vector<TOneOf<TTireType>> TireOneOf;
+extern const std::vector<TOneOf<TWeaponType>> WeaponOneOf;
+extern const std::vector<TOneOf<TCrewType>> CrewGearOneOf;
+
+// The options that exclude the given one: the others of its set, in order;
+// none when it is in no set.
+template <typename TOwner>
+std::vector<bool TOwner::*> OptionPartners(const std::vector<TOneOf<TOwner>>& Sets, bool TOwner::*Option)
+{
+    std::vector<bool TOwner::*> partners;
+    for (const TOneOf<TOwner>& set : Sets)
+        if (std::find(set.Options.begin(), set.Options.end(), Option) != set.Options.end())
+            for (bool TOwner::*other : set.Options)
+                if (other != Option)
+                    partners.push_back(other);
+    return partners;
+}
 
 // Visits every set of choices the design holds that the rules exclude, in
 // the order the file holds them: gas engine, tires and wheels, roof,

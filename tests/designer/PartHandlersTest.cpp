@@ -1,6 +1,7 @@
 #include "DesignerWindow.h"
 #include "ModalAnswers.h"
 
+#include "model/DesignChoices.h"
 #include "model/Global.h"
 #include "model/Lookups.h"
 #include "model/Vehicle.h"
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -386,3 +389,34 @@ TEST_F(ChoiceListTest, AListWithoutTheOversizeBodiesChoosesTheBodyByItsName)
 }
 
 } // namespace
+
+// Whatever boxes of the window the player ticks, in whichever order, the
+// design holds no choices that the model's table excludes: a box of a set
+// unticks the others of its set.
+TEST_F(PartHandlersTest, TickingEveryBoxLeavesNoChoicesTheTableExcludes)
+{
+    TModalAnswers answers;
+    Choose(W->cbGEngine, QStringLiteral("300 cid"));
+    QList<QCheckBox*> boxes;
+    for (QCheckBox* box : W->findChildren<QCheckBox*>())
+        if (box->isEnabled())
+            boxes << box;
+    ASSERT_GT(boxes.size(), 20);
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        for (QCheckBox* box : boxes)
+            box->setChecked(false);
+        QList<QCheckBox*> order = boxes;
+        if (reversed)
+            std::reverse(order.begin(), order.end());
+        for (QCheckBox* box : order)
+            if (box->isEnabled())
+                box->setChecked(true);
+        QStringList held;
+        ForEachChoiceClash(W->Vehicle(), [&held](TChoiceClash& c) { held << c.Text(); });
+        EXPECT_EQ(held, QStringList());
+        // The last ticked of each set stands.
+        EXPECT_TRUE(W->Vehicle().GasEngine.C != W->Vehicle().GasEngine.MC);
+        EXPECT_TRUE(W->Vehicle().Crew[0].TC != W->Vehicle().Crew[0].ITC);
+    }
+}
