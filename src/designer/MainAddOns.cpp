@@ -5,6 +5,7 @@
 #include "designer/MainWindow.h"
 #include "platform/widgets/Application.h"
 
+#include "model/DesignChoices.h"
 #include "model/DesignValues.h"
 #include "model/Vehicle.h"
 #include "platform/widgets/WidgetUtils.h"
@@ -45,7 +46,7 @@ void FillAddOnList(QComboBox* list, const char* const (&entries)[N], int mostKin
 bool NoneOrTopPod(const QComboBox* pods)
 {
     const int kind = pods->currentIndex();
-    return kind >= 0 && kind % 2 == 0;
+    return kind >= 0 && !IsSidePodKind(kind);
 }
 
 // A kind that the list does not offer selects "None", so that the list and
@@ -144,7 +145,7 @@ void TfrmMain::cbAddOnEWPChange()
     if (pods < 0)
         return;
     Vehicle().EWP = pods;
-    if (pods > 0 && pods % 2 == 0) {
+    if (Vehicle().HasTopPod()) {
         cbAddOnTurret->setCurrentIndex(0);
         cbRocketPlatform->setCurrentIndex(0);
         cbAddOnTurretChange();

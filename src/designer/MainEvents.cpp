@@ -7,6 +7,8 @@
 #include "platform/widgets/Application.h"
 #include "designer/LabelClicks.h"
 
+#include "model/DesignChoices.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,9 +38,18 @@ void TfrmMain::ConnectHandlers()
     const auto onSpin = [this](QSpinBox* spin, void (TfrmMain::*handler)()) {
         connect(spin, &QSpinBox::valueChanged, this, ShowingErrors([this, handler](int) { (this->*handler)(); }));
     };
-    const auto onOption = [this](QCheckBox* box, std::initializer_list<QCheckBox*> partners) {
-        const QVector<QCheckBox*> others(partners);
-        connect(box, &QCheckBox::toggled, this, ShowingErrors([this, box, others] { OptionClick(box, others); }));
+    // A box of options that exclude each other unticks the boxes of the
+    // options the model's table pairs with its own.
+    const auto onOneOf = [this](const auto& sets, const auto& boxes) {
+        for (const auto& [box, option] : boxes) {
+            QVector<QCheckBox*> others;
+            for (const auto partner : OptionPartners(sets, option))
+                for (const auto& [other, otherOption] : boxes)
+                    if (otherOption == partner)
+                        others << other;
+            connect(box, &QCheckBox::toggled, this,
+                    ShowingErrors([this, box = box, others] { OptionClick(box, others); }));
+        }
     };
     const auto onLabelClick = [this](QLabel* label, void (TfrmMain::*handler)()) {
         ConnectLabelClick(label, ShowingErrors([this, handler] { (this->*handler)(); }));
@@ -72,20 +83,22 @@ void TfrmMain::ConnectHandlers()
     onSpin(edGasTankSize, &TfrmMain::edGasTankSizeChange);
     onSpin(edN2O, &TfrmMain::edN2OChange);
 
-    onOption(cbCarburetor, {cbMultibarrelCarburetor});
-    onOption(cbMultibarrelCarburetor, {cbCarburetor});
-    onOption(cbTurboCharger, {cbVPTurboCharger});
-    onOption(cbVPTurboCharger, {cbTurboCharger});
-    onOption(cbDriverBodyArmor, {cbDriverImprovedBodyArmor, cbDriverImpactArmor});
-    onOption(cbDriverImprovedBodyArmor, {cbDriverBodyArmor, cbDriverImpactArmor});
-    onOption(cbDriverImpactArmor, {cbDriverBodyArmor, cbDriverImprovedBodyArmor});
-    onOption(cbDriverTC, {cbDriverITC});
-    onOption(cbDriverITC, {cbDriverTC});
-    onOption(cbGunnerBodyArmor, {cbGunnerImprovedBodyArmor, cbGunnerImpactArmor});
-    onOption(cbGunnerImprovedBodyArmor, {cbGunnerBodyArmor, cbGunnerImpactArmor});
-    onOption(cbGunnerImpactArmor, {cbGunnerBodyArmor, cbGunnerImprovedBodyArmor});
-    onOption(cbGunnerTC, {cbGunnerITC});
-    onOption(cbGunnerITC, {cbGunnerTC});
+    using TGasBox = std::pair<QCheckBox*, bool TGEngineType::*>;
+    onOneOf(GasEngineOneOf, std::vector<TGasBox>{{cbCarburetor, &TGEngineType::C},
+                                                 {cbMultibarrelCarburetor, &TGEngineType::MC},
+                                                 {cbTurboCharger, &TGEngineType::TC},
+                                                 {cbVPTurboCharger, &TGEngineType::VTC}});
+    using TGearBox = std::pair<QCheckBox*, bool TCrewType::*>;
+    onOneOf(CrewGearOneOf, std::vector<TGearBox>{{cbDriverBodyArmor, &TCrewType::BodyArmor},
+                                                 {cbDriverImprovedBodyArmor, &TCrewType::ImprovedBodyArmor},
+                                                 {cbDriverImpactArmor, &TCrewType::ImpactArmor},
+                                                 {cbDriverTC, &TCrewType::TC},
+                                                 {cbDriverITC, &TCrewType::ITC}});
+    onOneOf(CrewGearOneOf, std::vector<TGearBox>{{cbGunnerBodyArmor, &TCrewType::BodyArmor},
+                                                 {cbGunnerImprovedBodyArmor, &TCrewType::ImprovedBodyArmor},
+                                                 {cbGunnerImpactArmor, &TCrewType::ImpactArmor},
+                                                 {cbGunnerTC, &TCrewType::TC},
+                                                 {cbGunnerITC, &TCrewType::ITC}});
 
     for (QCheckBox* box : {cbSupercharger, cbGunnerSeat, cbPowerPlatinumCatalyst, cbPowerSuperconductors,
                            cbPowerExtraPowerCells, cbTubularHeaders, cbBlueprinting, cbDriverGasMask, cbDriverPFE,

@@ -3,9 +3,12 @@
 
 #include "designer/MainWindow.h"
 
+#include "model/DesignChoices.h"
 #include "model/Global.h"
 #include "model/Lookups.h"
 #include "model/Vehicle.h"
+#include "platform/Format.h"
+#include "platform/widgets/MessageDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,18 +42,29 @@ void UntickPartners(const QCheckBox* box, const QVector<QCheckBox*>& partners)
         partner->setChecked(false);
 }
 
-// Plasticore tires take none of the tire options but off-road.
-void ApplyTireLock(const TTireType& tire, QRadioButton* none, QRadioButton* radial, QRadioButton* offRoad,
+// The tire's options are offered as the tire takes them. One it does not
+// take is cleared from the controls, whose handlers clear it from the
+// design; true when that was the off-road option, which a player chose.
+bool ApplyTireLock(const TTireType& tire, QRadioButton* none, QRadioButton* radial, QRadioButton* offRoad,
                    QCheckBox* steelbelt)
 {
-    const bool free = tire.Name != QLatin1String("Plasticore");
-    radial->setEnabled(free);
-    offRoad->setEnabled(free);
-    steelbelt->setEnabled(free);
+    radial->setEnabled(TireTakes(tire, &TTireType::Radial));
+    offRoad->setEnabled(TireTakes(tire, &TTireType::OffRoad));
+    steelbelt->setEnabled(TireTakes(tire, &TTireType::Steelbelt));
     if (!steelbelt->isEnabled())
         steelbelt->setChecked(false);
-    if (!radial->isEnabled() && radial->isChecked())
+    const bool offRoadCleared = !offRoad->isEnabled() && offRoad->isChecked();
+    if ((!radial->isEnabled() && radial->isChecked()) || offRoadCleared)
         none->setChecked(true);
+    return offRoadCleared;
+}
+
+// The player is told once of an off-road option that a new tire clears.
+void TellOffRoadCleared(const TTireType& tire, const char* axle)
+{
+    MessageDlg(Format(QStringLiteral("%s tires cannot be off-road: the off-road option of the %s tires was cleared."),
+                      {tire.Name, QString::fromLatin1(axle)}),
+               mtInformation, mbOK, 0);
 }
 
 } // namespace
@@ -77,8 +91,8 @@ void TfrmMain::cbBodyTypeSelect()
 void TfrmMain::ApplySixWheelRules()
 {
     const TVehicle& V = Vehicle();
-    rb62Wheels->setEnabled(V.Body.SixWheels);
-    rb63Wheels->setEnabled(V.Body.SixWheels);
+    rb62Wheels->setEnabled(BodyTakesSixWheels(V.Body));
+    rb63Wheels->setEnabled(BodyTakesSixWheels(V.Body));
     if (rb62Wheels->isChecked() && !rb62Wheels->isEnabled())
         rb4Wheels->setChecked(true);
     if (rb63Wheels->isChecked() && !rb63Wheels->isEnabled())
@@ -118,8 +132,7 @@ void TfrmMain::cbGEngineSelect()
     TVehicle& V = Vehicle();
     if (!ChosenRecord(cbGEngine, &FindGEngineType, V.GasEngine))
         return;
-    // Only the large gas engines take a supercharger.
-    cbSupercharger->setEnabled(V.GasEngine.Nr >= 5);
+    cbSupercharger->setEnabled(GasEngineTakes(V.GasEngine, &TGEngineType::SC));
     RecalcVehicle(true);
 }
 
@@ -134,7 +147,8 @@ void TfrmMain::cbTireFrontSelect()
     TVehicle& V = Vehicle();
     if (!ChosenRecord(cbTireFront, &FindTireType, V.TiresFront))
         return;
-    ApplyTireLock(V.TiresFront, rbTiresFrontNone, rbTiresFrontRadial, rbTiresFrontOffRoad, chkTiresFrontSteelbelt);
+    if (ApplyTireLock(V.TiresFront, rbTiresFrontNone, rbTiresFrontRadial, rbTiresFrontOffRoad, chkTiresFrontSteelbelt))
+        TellOffRoadCleared(V.TiresFront, "front");
     RecalcVehicle(true);
 }
 
@@ -143,7 +157,8 @@ void TfrmMain::cbTireRearSelect()
     TVehicle& V = Vehicle();
     if (!ChosenRecord(cbTireRear, &FindTireType, V.TiresRear))
         return;
-    ApplyTireLock(V.TiresRear, rbTiresRearNone, rbTiresRearRadial, rbTiresRearOffRoad, chkTiresRearSteelbelt);
+    if (ApplyTireLock(V.TiresRear, rbTiresRearNone, rbTiresRearRadial, rbTiresRearOffRoad, chkTiresRearSteelbelt))
+        TellOffRoadCleared(V.TiresRear, "rear");
     RecalcVehicle(true);
 }
 

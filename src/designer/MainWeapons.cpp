@@ -8,6 +8,7 @@
 #include "platform/widgets/Application.h"
 #include "designer/PageControl.h"
 
+#include "model/DesignChoices.h"
 #include "model/EnumTexts.h"
 #include "model/Global.h"
 #include "model/Lookups.h"
@@ -321,40 +322,20 @@ void TfrmMain::cbWeaponChange(QObject* Sender)
 
 QString TfrmMain::AvailableLocations(const TWeaponType& Weapon) const
 {
-    const TVehicle& V = Vehicle();
-    const bool oneShotRocket = Weapon.Class == wcRockets && Weapon.Shots == 1;
-    // Rocket pods carry one-shot rockets only, other pods everything else.
-    const bool podTakesIt = V.EWPR ? oneShotRocket : !oneShotRocket;
-    const bool sidePods = V.EWP % 2 == 1;
-    const bool topPod = V.EWP > 0 && V.EWP % 2 == 0;
     QString list;
-    // The mount points name each place between semicolons, in any case.
-    const auto offer = [&list, &Weapon](const char* location, const char* mount, bool allowed) {
-        if (allowed && Weapon.MountPoints.contains(QLatin1String(mount), Qt::CaseInsensitive))
-            list += QLatin1String(location) + LineBreak;
-    };
-    offer("front", ";FRONT;", true);
-    offer("back", ";BACK;", true);
-    offer("left", ";LEFT;", !sidePods || podTakesIt);
-    offer("right", ";RIGHT;", !sidePods || podTakesIt);
-    offer("EWP", ";EWP;", topPod && podTakesIt && Weapon.Class != wcDischargers);
-    offer("turret", ";TURRET;", V.Turret >= tkOneSpace && V.Body.Nr >= 1 && Weapon.Class != wcDischargers);
-    offer("rocket platform", ";ROCKET PLATFORM;", V.RocketPlatform > 0 && Weapon.Class == wcRockets);
+    for (const TLocation location : OfferedPlaces(Vehicle(), Weapon))
+        list += LocationToStr(location) + LineBreak;
     return list;
 }
 
 QString TfrmMain::AmmoList(const TWeaponType& Weapon) const
 {
     QString list;
-    const QString fits = QLatin1Char(';') + Weapon.Abbreviation + QLatin1Char(';');
-    for (const TAmmoType& ammo : Vehicle().Ammo.Items) {
-        if (!ammo.Weapons.contains(fits) && ammo.Weapons != QLatin1String(";-ALL-;"))
-            continue;
+    for (const TAmmoType& ammo : OfferedAmmo(Vehicle(), Weapon))
         list += (ammo.Abbreviation == QLatin1String("-")
                      ? ammo.Name
                      : Format(QStringLiteral("%s (%s)"), {ammo.Name, ammo.Abbreviation})) +
             LineBreak;
-    }
     return list;
 }
 
@@ -434,14 +415,14 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
     place(remove, "cbWeaponDelete", 104 + locationWider, 2);
     connect(remove, &QToolButton::clicked, this, ShowingErrors([this, remove] { btnDeleteWeaponClick(remove); }));
 
-    if (Weapon.Class <= wcFlamethrowers) {
+    if (WeaponTakes(Weapon, &TWeaponType::SWC)) {
         QComboBox* computer = list(new QComboBox(content), "cbWeaponSWC", 123 + locationWider, widths.Computer,
                                    ComputerEntries,
                                    "Optionally select a (High-Res?) Single Weapon Computer for this weapon");
         computer->setCurrentIndex(Weapon.SWC ? 1 : Weapon.HRSWC ? 2 : 0);
         connect(computer, &QComboBox::activated, this, ShowingErrors([this, computer](int) { cbWeaponSWC(computer); }));
     }
-    if (Weapon.Class != wcLasers && Weapon.Class != wcDischargers && Weapon.Shots > 1 && Weapon.CPS != 0) {
+    if (WeaponTakes(Weapon, &TWeaponType::ExtraAmmo)) {
         check("chkWeaponExtraAmmo", QStringLiteral("Extra Ammo"), 190 + wider,
               QStringLiteral("Add an extra ammo magazine to the ") + Weapon.Name, &TfrmMain::chkWeaponExtraAmmo,
               Weapon.ExtraAmmo);
@@ -455,15 +436,15 @@ void TfrmMain::AddWeaponToList(const TWeaponType& Weapon, int Suffix, QString& L
         connect(choice, &QComboBox::activated, this,
             ShowingErrors([this, choice](int) { cbWeaponAmmoChange(choice); }));
     }
-    if (Weapon.Class == wcLasers) {
+    if (WeaponTakes(Weapon, &TWeaponType::LaserIR)) {
         check("chkWeaponIR", QStringLiteral("IR"), 190 + wider,
               QStringLiteral("IR lasers can fire through smoke and paint, though not optimally"),
               &TfrmMain::chkWeaponLaserIR, Weapon.LaserIR);
-        if (Weapon.Abbreviation != QLatin1String("TL")) {
-            check("chkWeaponPulse", QStringLiteral("Pulse"), 226 + wider,
-                  QStringLiteral("Pule lasers cause more damage, and cost quite a bit more"),
-                  &TfrmMain::chkWeaponLaserPulse, Weapon.LaserPulse);
-        }
+    }
+    if (WeaponTakes(Weapon, &TWeaponType::LaserPulse)) {
+        check("chkWeaponPulse", QStringLiteral("Pulse"), 226 + wider,
+              QStringLiteral("Pule lasers cause more damage, and cost quite a bit more"), &TfrmMain::chkWeaponLaserPulse,
+              Weapon.LaserPulse);
     }
 
     WeaponRowTop += RowHeight;

@@ -1,5 +1,6 @@
 #include "gamecar/OfficialDescription.h"
 
+#include "model/DesignChoices.h"
 #include "model/Global.h"
 #include "model/Vehicle.h"
 #include "platform/Format.h"
@@ -365,9 +366,8 @@ QString PodDescription(TEWPKind EWP, bool Rocket)
     static const char* const sizes[] = {"One-Space", "Two-Space", "Three-Space"};
     if (EWP < ewpOneSpaceSide || EWP > ewpThreeSpaceTop)
         return QString();
-    // Odd kinds are a pair of side pods, even kinds one top pod.
     return Format(S(", %s %s %sEWP"),
-                  {S(sizes[(EWP - 1) / 2]), EWP % 2 == 1 ? S("Side") : S("Top"), Rocket ? S("Rocket ") : QString()});
+                  {S(sizes[(EWP - 1) / 2]), IsSidePodKind(EWP) ? S("Side") : S("Top"), Rocket ? S("Rocket ") : QString()});
 }
 
 QString OfficialDescriptionHeading(const TVehicle& V)

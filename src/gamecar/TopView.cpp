@@ -81,7 +81,7 @@ void TGameCar::Draw(TBitmap32& target, int x, int y, int bodyAlpha, bool maskFla
     DrawImage(Sprite, *Body, BodyMask.get(), BodyLeft, BodyTop, bodyAlpha);
 
     // A pod kind or platform below zero (a damaged file) is none at all, as for the accounting.
-    if (v.EWP > ewpNone && v.EWP % 2 == 0) {
+    if (v.HasTopPod()) {
         Put(Sprite, EWPIcon, 50, 63);
         DrawWeapons(Sprite, IconOriginX, IconOriginY, QStringLiteral("EWP"), includeDestroyed);
     }

@@ -6,6 +6,7 @@
 #include "import/ResultKeys.h"
 #include "import/TextSearch.h"
 #include "import/WeaponItemNotations.h"
+#include "model/DesignChoices.h"
 #include "model/DesignValues.h"
 #include "model/Global.h"
 #include "model/Lookups.h"
@@ -326,6 +327,20 @@ bool AnyOutOfRange(TVehicle& V)
     return Any;
 }
 
+// The item's lines read into a design of its own, without the main window;
+// false when they fail.
+bool Tried(TVehicle& V, const QString& Key, const QString& Lines)
+{
+    TTrialTarget TrialMain(V);
+    TClaims TrialClaims;
+    try {
+        ApplyItem(V, TrialMain, TrialClaims, Key, Lines);
+    } catch (const EError&) {
+        return false;
+    }
+    return true;
+}
+
 // A value beyond what the design can hold (armor above 99 on a side, pod
 // armor above 40, more nitrous oxide than the engine takes) is built at the
 // bound of its control and shown with its line, as a count not taken whole
@@ -340,14 +355,7 @@ void KeepWithinRanges(TVehicle& V, const TVehicle& Before, TClaims& Claims, cons
     QStringList Lines;
     for (const QString& Line : LinesOf(Value)) {
         TVehicle Alone = Before;
-        TTrialTarget AloneMain(Alone);
-        TClaims AloneClaims;
-        try {
-            ApplyItem(Alone, AloneMain, AloneClaims, Key, Line);
-        } catch (const EError&) {
-            continue;
-        }
-        if (AnyOutOfRange(Alone))
+        if (Tried(Alone, Key, Line) && AnyOutOfRange(Alone))
             Lines << Key + Line.trimmed();
     }
     if (Lines.isEmpty())
@@ -357,43 +365,49 @@ void KeepWithinRanges(TVehicle& V, const TVehicle& Before, TClaims& Claims, cons
             Claims.Cut << Line;
 }
 
-// Why the design would hold values it may not hold together; empty when it
-// may hold them.
-QString WhyClashing(TVehicle& V)
+// Why each set of choices the design holds may not be held together.
+QStringList Clashes(TVehicle& V)
 {
-    QString Why;
-    ForEachDesignClash(V, [&Why](TDesignClash& Clash) { Why = Clash.Why; });
-    return Why;
+    QStringList Whys;
+    ForEachChoiceClash(V, [&Whys](TChoiceClash& Clash) { Whys << Clash.Why; });
+    return Whys;
 }
 
-// The item's value without the lines that would give the design a value it
-// may not hold together with one it holds already or one an earlier line
-// gives (a second of a turret, a top pod and a rocket platform on the roof):
-// the first named is built, and each line left out is shown with why.
+// Why the design, built with the line, holds choices that exclude one it
+// holds already or one an earlier line gives (a second of a turret, a top
+// pod and a rocket platform on the roof); empty when it holds none, or only
+// sets of the kinds Own names: those held before and those the line gives
+// on its own.
+QString WhyClashingWith(TVehicle& Built, const QStringList& Own)
+{
+    for (const QString& Why : Clashes(Built))
+        if (!Own.contains(Why))
+            return Why;
+    return QString();
+}
+
+// The item's value without the lines that would give the design a choice
+// that excludes one it holds already or one an earlier line gives: the
+// first named is built, and each line left out is shown with why. The sets
+// that one line gives on its own are left to KeepFirstChoices.
 QString WithoutClashingLines(const TVehicle& Before, TClaims& Claims, const QString& Key, const QString& Value)
 {
     // The item's lines are tried on designs of their own, so that the main
     // window meets only the lines that are built. A line that fails is kept:
     // the item then fails as it would have.
-    const auto Tried = [&Key](TVehicle& V, const QString& Lines) {
-        TTrialTarget TrialMain(V);
-        TClaims TrialClaims;
-        try {
-            ApplyItem(V, TrialMain, TrialClaims, Key, Lines);
-        } catch (const EError&) {
-            return false;
-        }
-        return true;
-    };
     TVehicle Whole = Before;
-    if (!Tried(Whole, Value) || WhyClashing(Whole).isEmpty())
+    if (!Tried(Whole, Key, Value) || Clashes(Whole).isEmpty())
         return Value;
     QStringList Kept;
     TVehicle Built = Before;
     for (const QString& Line : LinesOf(Value)) {
         TVehicle Trial = Built;
-        if (Tried(Trial, Line)) {
-            if (const QString Why = WhyClashing(Trial); !Why.isEmpty()) {
+        if (Tried(Trial, Key, Line)) {
+            // The line alone on the body: the sets it gives on its own.
+            TVehicle Alone;
+            Alone.Body = Before.Body;
+            Tried(Alone, Key, Line);
+            if (const QString Why = WhyClashingWith(Trial, Clashes(Built) + Clashes(Alone)); !Why.isEmpty()) {
                 Claims.LeftOut << Key + Line.trimmed() + QStringLiteral(" (") + Why + QLatin1Char(')');
                 continue;
             }
@@ -404,6 +418,34 @@ QString WithoutClashingLines(const TVehicle& Before, TClaims& Claims, const QStr
     return Kept.join(LineBreak);
 }
 
+// A line that gives choices which exclude each other on its own (body armor
+// and impact armor for one seat, an ammunition the weapon does not take) is
+// built with the first of each set; the rest is shown as left out with the
+// line and why. The built design holds no set the table excludes.
+void KeepFirstChoices(TVehicle& V, TClaims& Claims, const QString& Key, const QString& Value)
+{
+    ForEachChoiceClash(V, [&](TChoiceClash& Clash) {
+        QString Line = LinesOf(Value).first().trimmed();
+        for (const QString& Candidate : LinesOf(Value)) {
+            TVehicle Alone;
+            Alone.Body = V.Body;
+            if (!Tried(Alone, Key, Candidate))
+                continue;
+            bool Gives = false;
+            ForEachChoiceClash(Alone, [&](TChoiceClash& Own) { Gives = Gives || Own.Why == Clash.Why; });
+            if (Gives) {
+                Line = Candidate.trimmed();
+                break;
+            }
+        }
+        const QString Text = Key + Line + QStringLiteral(" (") + Clash.DroppedText() + QStringLiteral(": ") + Clash.Why
+            + QLatin1Char(')');
+        if (!Claims.LeftOut.contains(Text))
+            Claims.LeftOut << Text;
+        Clash.Drop();
+    });
+}
+
 void ProcessItem(TVehicle& V, TImportTarget& Main, TClaims& Claims, const QString& Key, const QString& Value)
 {
     NoteCutCounts(Claims, Key, Value);
@@ -412,6 +454,7 @@ void ProcessItem(TVehicle& V, TImportTarget& Main, TClaims& Claims, const QStrin
     const QString Built = WithoutClashingLines(Before, Claims, Key, Value);
     ApplyItem(V, Main, Claims, Key, Built);
     KeepWithinRanges(V, Before, Claims, Key, Built);
+    KeepFirstChoices(V, Claims, Key, Built);
 }
 
 QString RefusalText(const QString& What)

@@ -1,6 +1,8 @@
 #include "model/DesignValues.h"
 
 #include "model/ComponentArmor.h"
+#include "model/DesignChoices.h"
+#include "model/DesignKeys.h"
 #include "model/Global.h"
 #include "model/Utils.h"
 #include "model/Vehicle.h"
@@ -41,17 +43,6 @@ double EngineSpaces(const TVehicle& V)
     }
 }
 
-// The add-ons as the file holds them, with the kinds the add-on lists offer
-// for the body: turret, pods, rocket platform.
-std::array<TDesignValue, 3> AddOnValues(TVehicle& V)
-{
-    const QString section = QStringLiteral("Weapon");
-    return {TDesignValue{section, QStringLiteral("Turret"), V.Turret, tkNone, MostTurretKind(V.Body.Nr)},
-            TDesignValue{section, QStringLiteral("EWP"), V.EWP, ewpNone, MostEWPKind(V.Body.Nr)},
-            TDesignValue{section, QStringLiteral("RocketPlatform"), V.RocketPlatform, 0,
-                         MostRocketPlatformKind(V.Body.Nr)}};
-}
-
 class TValueVisitor
 {
 public:
@@ -77,6 +68,15 @@ QString TDesignValue::OutOfRangeText() const
 {
     return Format(QStringLiteral("The value %d of [%s] %s is beyond its range, %d to %d"),
                   {Value, Section, Key, Low, High});
+}
+
+std::array<TDesignValue, 3> AddOnValues(TVehicle& V)
+{
+    const QString section = QStringLiteral("Weapon");
+    return {TDesignValue{section, QStringLiteral("Turret"), V.Turret, tkNone, MostTurretKind(V.Body.Nr)},
+            TDesignValue{section, QStringLiteral("EWP"), V.EWP, ewpNone, MostEWPKind(V.Body.Nr)},
+            TDesignValue{section, QStringLiteral("RocketPlatform"), V.RocketPlatform, 0,
+                         MostRocketPlatformKind(V.Body.Nr)}};
 }
 
 int MostTurretKind(int BodyNr)
@@ -117,15 +117,8 @@ void ForEachDesignValue(TVehicle& V, const std::function<void(TDesignValue&)>& V
     visit("TiresRear", "Guards", V.GuardsRear, 0, MostGuardPoints);
     visit("TiresRear", "Hubs", V.HubsRear, 0, MostGuardPoints);
 
-    TArmor& a = V.Armor;
-    const std::pair<const char*, int*> sides[] = {
-        {"Front", &a.Front},   {"Left", &a.Left},     {"Right", &a.Right},   {"Back", &a.Back},
-        {"Top", &a.Top},       {"Bottom", &a.Bottom}, {"EWP", &a.EWP},       {"FrontM", &a.FrontM},
-        {"LeftM", &a.LeftM},   {"RightM", &a.RightM}, {"BackM", &a.BackM},   {"TopM", &a.TopM},
-        {"BottomM", &a.BottomM},
-    };
-    for (const auto& [key, points] : sides)
-        visit("Armor", key, *points, 0, points == &a.EWP ? MostPodArmorPoints : MostArmorPoints);
+    for (const auto& [key, points] : ArmorPoints)
+        visit("Armor", key, V.Armor.*points, 0, points == &TArmor::EWP ? MostPodArmorPoints : MostArmorPoints);
 
     for (TDesignValue& addOn : AddOnValues(V))
         Visit(addOn);
@@ -151,26 +144,6 @@ void ForEachDesignValue(TVehicle& V, const std::function<void(TDesignValue&)>& V
         visit(Format(QStringLiteral("Crew_%d"), {k}), "CA", V.Crew[k].CA, 0, MostComponentArmor(SeatSpaces));
 }
 
-QString TDesignClash::Text() const
-{
-    QStringList values;
-    for (const TDesignValue& v : Values)
-        values << Format(QStringLiteral("[%s] %s=%d"), {v.Section, v.Key, v.Value});
-    return ListedWithAnd(values) + QStringLiteral(" cannot be held together: ") + Why;
-}
-
-void ForEachDesignClash(TVehicle& V, const std::function<void(TDesignClash&)>& Visit)
-{
-    TDesignClash roof{{}, QStringLiteral("the roof takes only one of a turret, a top pod and a rocket platform")};
-    for (const TDesignValue& addOn : AddOnValues(V)) {
-        const bool sidePods = &addOn.Value == &V.EWP && addOn.Value % 2 != 0;
-        if (addOn.InRange() && addOn.Value != 0 && !sidePods)
-            roof.Values.push_back(addOn);
-    }
-    if (roof.Values.size() > 1)
-        Visit(roof);
-}
-
 QString DesignValuesReport(const QStringList& OutOfRange, const QStringList& Clashes)
 {
     QStringList lines;
@@ -193,6 +166,9 @@ QString DesignValueProblems(TVehicle& V)
             outOfRange << v.OutOfRangeText();
     });
     QStringList clashes;
-    ForEachDesignClash(V, [&](TDesignClash& c) { clashes << c.Text(); });
+    ForEachChoiceClash(V, [&](TChoiceClash& c) {
+        if (c.Refused)
+            clashes << c.Text();
+    });
     return DesignValuesReport(outOfRange, clashes);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -44,25 +45,9 @@ struct TDesignValue {
 // when its value is visited, after the values before it.
 void ForEachDesignValue(TVehicle& V, const std::function<void(TDesignValue&)>& Visit);
 
-// Values of a design, each within its range, that it may not hold together:
-// the window's controls never show them at once.
-struct TDesignClash {
-    // The values, in the order the file holds them.
-    std::vector<TDesignValue> Values;
-    // Why they exclude each other.
-    QString Why;
-
-    // "[Weapon] Turret=2 and [Weapon] RocketPlatform=1 cannot be held
-    // together: the roof takes only one of a turret, a top pod and a rocket
-    // platform"
-    QString Text() const;
-};
-
-// Visits every set of values the design holds that it may not hold
-// together. A turret, a top pod and a rocket platform each take the whole
-// roof; side pods go with any of them. A kind beyond the lists is no
-// add-on of the roof but a value beyond its range.
-void ForEachDesignClash(TVehicle& V, const std::function<void(TDesignClash&)>& Visit);
+// The add-ons as the file holds them, with the kinds the add-on lists offer
+// for the body: turret, pods, rocket platform.
+std::array<TDesignValue, 3> AddOnValues(TVehicle& V);
 
 // The largest turret, pod and rocket platform kind a body of that number
 // offers: the larger kinds need the larger bodies.
@@ -79,10 +64,11 @@ int MostDesignAccessories();
 int MostComponentArmor(double Spaces);
 
 // One report of a design's values: the first beyond its range and how many
-// more are, then every set of values that may not be held together; empty
+// more are, then every set of choices that may not be held together; empty
 // when there is nothing to report.
 QString DesignValuesReport(const QStringList& OutOfRange, const QStringList& Clashes);
 
-// The report of the design's own values, DesignValuesReport's; empty when
-// the design may hold every value it holds.
+// The report of the design's own values and of the sets of its choices that
+// a file refuses (ForEachChoiceClash), DesignValuesReport's; empty when the
+// design may hold every value it holds.
 QString DesignValueProblems(TVehicle& V);

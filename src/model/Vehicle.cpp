@@ -1,5 +1,6 @@
 #include "model/Vehicle.h"
 
+#include "model/DesignChoices.h"
 #include "model/ErrorReport.h"
 #include "model/Global.h"
 #include "model/RuleTables.h"
@@ -239,7 +240,12 @@ TArmorKind TVehicle::ArmorKind() const
 
 bool TVehicle::HasSidePods() const
 {
-    return EWP > 0 && EWP % 2 == 1;
+    return IsSidePodKind(EWP);
+}
+
+bool TVehicle::HasTopPod() const
+{
+    return EWP > 0 && !HasSidePods();
 }
 
 int TVehicle::TDamageRoll::Least() const

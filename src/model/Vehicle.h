@@ -80,6 +80,8 @@ public:
     // A pair of side pods (an odd pod kind) carries the left and right
     // weapons.
     bool HasSidePods() const;
+    // One pod on the roof (an even pod kind).
+    bool HasTopPod() const;
     // The dice and modifier a weapon's damage is rolled with: the table's
     // dice, the pulse laser's point per die and the ammunition's bonus per
     // die folded into the modifier. A weapon of several objects rolls this
@@ -108,12 +110,13 @@ public:
     // file beyond LargestDesignFile) is not written. Load leaves Err empty on
     // success; on failure (a file that cannot be read, is empty or larger
     // than LargestDesignFile, holds more than MostDesignWeapons weapons, a
-    // damaged line or a value beyond its range, or a design whose figures
-    // cannot be computed) Err says why and the design is left as it was.
-    // Accessory sections of no known accessory and the later sections of a
-    // name the file gives more than once are left out, component armor while
-    // AllowCA is off too, and the values KeepRanges cuts are cut: one report
-    // says all of it.
+    // damaged line or a value beyond its range, choices that exclude each
+    // other, or a design whose figures cannot be computed) Err says why and
+    // the design is left as it was. Accessory sections of no known accessory
+    // and the later sections of a name the file gives more than once are
+    // left out, options their parts do not take (ForEachChoiceClash) too,
+    // component armor while AllowCA is off as well, and the values
+    // KeepRanges cuts are cut: one report says all of it, named with lines.
     bool Save(const QString& FileName);
     void Load(const QString& FileName, QString& Err);
 

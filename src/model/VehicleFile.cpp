@@ -1,5 +1,7 @@
 #include "model/Vehicle.h"
 
+#include "model/DesignChoices.h"
+#include "model/DesignKeys.h"
 #include "model/DesignValues.h"
 #include "model/EnumTexts.h"
 #include "model/ErrorReport.h"
@@ -56,8 +58,9 @@ public:
 
     // False with the reason in Err when the file names a part the rules
     // lack, holds a value beyond its range (the first named with its line,
-    // the others counted) or values the design may not hold together (named
-    // with their lines).
+    // the others counted) or choices that exclude each other (named with
+    // their lines). Options their parts do not take are dropped, for one
+    // report.
     bool Read()
     {
         if (!(ReadBody() && ReadEngines() && ReadTires() && ReadRest()))
@@ -74,14 +77,28 @@ public:
         for (const TProblem& p : FOutOfRange)
             outOfRange << AtLines({p.Line}, p.Text);
         QStringList clashes;
-        ForEachDesignClash(V, [&](TDesignClash& c) {
-            QVector<qsizetype> lines;
-            for (const TDesignValue& v : c.Values)
-                lines << LineOf(v);
-            clashes << AtLines(lines, c.Text());
+        ForEachChoiceClash(V, [&](TChoiceClash& c) {
+            if (c.Refused)
+                clashes << AtLines(LinesOf(c), c.Text());
         });
         Err = DesignValuesReport(outOfRange, clashes);
-        return Err.isEmpty();
+        if (!Err.isEmpty())
+            return false;
+        // What is left clashes with a part the design keeps: the part stays,
+        // the rest is dropped and named with its lines.
+        ForEachChoiceClash(V, [&](TChoiceClash& c) {
+            FDropped << AtLines(LinesOf(c), c.Text()) + S("; left out: ") + c.DroppedText();
+            c.Drop();
+        });
+        return true;
+    }
+
+    // The choices that were dropped as one report; empty when there are none.
+    QString DroppedChoices() const
+    {
+        if (FDropped.isEmpty())
+            return QString();
+        return (QStringList{S("Choices the rules exclude")} + FDropped).join(S("\r\n"));
     }
 
     // The accessory sections that name no accessory of the rules, as one
@@ -222,9 +239,8 @@ private:
         if (!Lookup(FindCEngineType, Str("PowerCellEngine", "Type", QString()), plant,
                     "Power Cell Engine Type '%s' not found"))
             return false;
-        plant.PC = Bool("PowerCellEngine", "PC");
-        plant.SC = Bool("PowerCellEngine", "SC");
-        plant.EPC = Bool("PowerCellEngine", "EPC");
+        for (const auto& [key, flag] : PlantFlags)
+            plant.*flag = Bool("PowerCellEngine", key);
         plant.ISC = Int("PowerCellEngine", "ISC");
 
         TGEngineType& gas = V.GasEngine;
@@ -234,13 +250,8 @@ private:
                     "Gas Tank Type '%s' not found"))
             return false;
         V.TankSize = Int("GasEngine", "TankSize");
-        gas.C = Bool("GasEngine", "C");
-        gas.MC = Bool("GasEngine", "MC");
-        gas.TH = Bool("GasEngine", "TH");
-        gas.BP = Bool("GasEngine", "BP");
-        gas.TC = Bool("GasEngine", "TC");
-        gas.VTC = Bool("GasEngine", "VTC");
-        gas.SC = Bool("GasEngine", "SC");
+        for (const auto& [key, flag] : GasEngineFlags)
+            gas.*flag = Bool("GasEngine", key);
         gas.NO = Int("GasEngine", "NO");
 
         ReadComponentArmor(S("Engine"), V.EngineCA, V.EngineCA_FP);
@@ -249,11 +260,8 @@ private:
 
     void ReadTireOptions(const char* section, TTireType& tire) const
     {
-        tire.Radial = Bool(section, "Radial");
-        tire.OffRoad = Bool(section, "OffRoad");
-        tire.Racing = Bool(section, "Racing");
-        tire.Steelbelt = Bool(section, "Steelbelt");
-        tire.Fireproof = Bool(section, "Fireproof");
+        for (const auto& [key, flag] : TireFlags)
+            tire.*flag = Bool(section, key);
     }
 
     bool ReadTires()
@@ -294,19 +302,8 @@ private:
     void ReadArmor()
     {
         TArmor& a = V.Armor;
-        a.Front = Int("Armor", "Front");
-        a.Left = Int("Armor", "Left");
-        a.Right = Int("Armor", "Right");
-        a.Back = Int("Armor", "Back");
-        a.Top = Int("Armor", "Top");
-        a.Bottom = Int("Armor", "Bottom");
-        a.EWP = Int("Armor", "EWP");
-        a.FrontM = Int("Armor", "FrontM");
-        a.LeftM = Int("Armor", "LeftM");
-        a.RightM = Int("Armor", "RightM");
-        a.BackM = Int("Armor", "BackM");
-        a.TopM = Int("Armor", "TopM");
-        a.BottomM = Int("Armor", "BottomM");
+        for (const auto& [key, points] : ArmorPoints)
+            a.*points = Int("Armor", key);
         V.Sloped = Bool("Armor", "Sloped");
         a.FP = Bool("Armor", "FP");
         a.LR = Bool("Armor", "LR");
@@ -338,11 +335,8 @@ private:
             if (!Lookup(FindWeaponType, Str(section, "Name", QString()), w, "Weapon Abbreviation '%s' not found"))
                 return false;
             w.Location = StrToLocation(Str(section, "Location", QString()));
-            w.ExtraAmmo = Bool(section, "ExtraAmmo");
-            w.SWC = Bool(section, "SWC");
-            w.HRSWC = Bool(section, "HRSWC");
-            w.LaserIR = Bool(section, "LaserIR");
-            w.LaserPulse = Bool(section, "LaserPulse");
+            for (const auto& [key, flag] : WeaponFlags)
+                w.*flag = Bool(section, key);
             w.Ammo = Str(section, "Ammo", S("-"));
             ReadComponentArmor(section, w.CA, w.CA_FP);
             int index = 0;
@@ -424,14 +418,32 @@ private:
     // older layout's section, its accessories in sections of other numbers.
     qsizetype LineOf(const TDesignValue& v) const
     {
-        if (const qsizetype line = Ini.LineOf(v.Section, v.Key); line != 0)
+        if (const qsizetype line = LineOf(v.Section, v.Key); line != 0)
             return line;
-        if (v.Section.startsWith(S("Tires")))
-            return Ini.LineOf(S("Tires"), v.Key + v.Section.mid(5));
         for (const TEquipmentType& e : V.Equipment.Items)
             if (&e.Amount == &v.Value)
                 return Ini.LineOf(FAccessorySections.value(e.Nr), v.Key);
         return 0;
+    }
+
+    qsizetype LineOf(const QString& section, const QString& key) const
+    {
+        if (const qsizetype line = Ini.LineOf(section, key); line != 0)
+            return line;
+        if (!section.startsWith(S("Tires")))
+            return 0;
+        if (const qsizetype line = Ini.LineOf(S("Tires"), key + section.mid(5)); line != 0)
+            return line;
+        return Ini.LineOf(S("Tires"), key);
+    }
+
+    // Where the file holds the choices of a set.
+    QVector<qsizetype> LinesOf(const TChoiceClash& c) const
+    {
+        QVector<qsizetype> lines;
+        for (const TDesignChoice& choice : c.Choices)
+            lines << LineOf(choice.Section, choice.Key);
+        return lines;
     }
 
     // The text after the lines that hold what it names, those the file
@@ -455,13 +467,8 @@ private:
             TCrewType& c = V.Crew[k];
             // The driver's seat is never empty.
             c.Seat = k == 0 || Bool(section, "Seat");
-            c.BodyArmor = Bool(section, "BodyArmor");
-            c.ImprovedBodyArmor = Bool(section, "ImprovedBodyArmor");
-            c.ImpactArmor = Bool(section, "ImpactArmor");
-            c.GasMask = Bool(section, "GasMask");
-            c.PFE = Bool(section, "PFE");
-            c.TC = Bool(section, "TC");
-            c.ITC = Bool(section, "ITC");
+            for (const auto& [key, flag] : CrewGearFlags)
+                c.*flag = Bool(section, key);
             c.HandGun = Str(section, "HandGun", QString());
             ReadComponentArmor(section, c.CA, c.CA_FP);
         }
@@ -499,6 +506,7 @@ private:
     QVector<TUnknownAccessory> FUnknownAccessories;
     QHash<int, QString> FAccessorySections;
     bool FIgnoredCA = false;
+    QStringList FDropped;
 };
 
 // Why the figures of a design cannot be computed, naming what overflows
@@ -601,22 +609,16 @@ private:
 
         const TCEngineType& plant = V.PowerCellEngine;
         Str("PowerCellEngine", "Type", plant.Name);
-        Bool("PowerCellEngine", "PC", plant.PC);
-        Bool("PowerCellEngine", "SC", plant.SC);
-        Bool("PowerCellEngine", "EPC", plant.EPC);
+        for (const auto& [key, flag] : PlantFlags)
+            Bool("PowerCellEngine", key, plant.*flag);
         Int("PowerCellEngine", "ISC", plant.ISC);
 
         const TGEngineType& gas = V.GasEngine;
         Str("GasEngine", "Type", gas.Name);
         Str("GasEngine", "TankType", V.GasTank.Name);
         Int("GasEngine", "TankSize", V.TankSize);
-        Bool("GasEngine", "C", gas.C);
-        Bool("GasEngine", "MC", gas.MC);
-        Bool("GasEngine", "TH", gas.TH);
-        Bool("GasEngine", "BP", gas.BP);
-        Bool("GasEngine", "TC", gas.TC);
-        Bool("GasEngine", "VTC", gas.VTC);
-        Bool("GasEngine", "SC", gas.SC);
+        for (const auto& [key, flag] : GasEngineFlags)
+            Bool("GasEngine", key, gas.*flag);
         Int("GasEngine", "NO", gas.NO);
 
         Int("Engine", "CA", V.EngineCA);
@@ -625,11 +627,8 @@ private:
 
     void WriteTireOptions(const char* section, const TTireType& tire)
     {
-        Bool(section, "Radial", tire.Radial);
-        Bool(section, "OffRoad", tire.OffRoad);
-        Bool(section, "Racing", tire.Racing);
-        Bool(section, "Steelbelt", tire.Steelbelt);
-        Bool(section, "Fireproof", tire.Fireproof);
+        for (const auto& [key, flag] : TireFlags)
+            Bool(section, key, tire.*flag);
     }
 
     void WriteTires()
@@ -648,19 +647,8 @@ private:
     void WriteArmor()
     {
         const TArmor& a = V.Armor;
-        Int("Armor", "Front", a.Front);
-        Int("Armor", "Left", a.Left);
-        Int("Armor", "Right", a.Right);
-        Int("Armor", "Back", a.Back);
-        Int("Armor", "Top", a.Top);
-        Int("Armor", "Bottom", a.Bottom);
-        Int("Armor", "EWP", a.EWP);
-        Int("Armor", "FrontM", a.FrontM);
-        Int("Armor", "LeftM", a.LeftM);
-        Int("Armor", "RightM", a.RightM);
-        Int("Armor", "BackM", a.BackM);
-        Int("Armor", "TopM", a.TopM);
-        Int("Armor", "BottomM", a.BottomM);
+        for (const auto& [key, points] : ArmorPoints)
+            Int("Armor", key, a.*points);
         Bool("Armor", "Sloped", V.Sloped);
         Bool("Armor", "FP", a.FP);
         Bool("Armor", "LR", a.LR);
@@ -679,11 +667,8 @@ private:
             const TWeaponType& w = V.Weapons.Items[i];
             Str(section, "Name", w.Abbreviation);
             Str(section, "Location", LocationToStr(w.Location));
-            Bool(section, "ExtraAmmo", w.ExtraAmmo);
-            Bool(section, "SWC", w.SWC);
-            Bool(section, "HRSWC", w.HRSWC);
-            Bool(section, "LaserIR", w.LaserIR);
-            Bool(section, "LaserPulse", w.LaserPulse);
+            for (const auto& [key, flag] : WeaponFlags)
+                Bool(section, key, w.*flag);
             Int(section, "CA", w.CA);
             Bool(section, "CA_FP", w.CA_FP);
             Str(section, "Ammo", w.Ammo);
@@ -714,13 +699,8 @@ private:
             const QString section = Format(S("Crew_%d"), {k});
             const TCrewType& c = V.Crew[k];
             Bool(section, "Seat", c.Seat);
-            Bool(section, "BodyArmor", c.BodyArmor);
-            Bool(section, "ImprovedBodyArmor", c.ImprovedBodyArmor);
-            Bool(section, "ImpactArmor", c.ImpactArmor);
-            Bool(section, "GasMask", c.GasMask);
-            Bool(section, "PFE", c.PFE);
-            Bool(section, "TC", c.TC);
-            Bool(section, "ITC", c.ITC);
+            for (const auto& [key, flag] : CrewGearFlags)
+                Bool(section, key, c.*flag);
             Str(section, "HandGun", c.HandGun);
             Bool(section, "CA_FP", c.CA_FP);
             Int(section, "CA", c.CA);
@@ -877,6 +857,8 @@ void TVehicle::Load(const QString& FileName, QString& Err)
                 notes << repeated;
             if (!unknown.isEmpty())
                 notes << unknown;
+            if (const QString dropped = reader.DroppedChoices(); !dropped.isEmpty())
+                notes << dropped;
             if (reader.IgnoredComponentArmor())
                 notes << IgnoredComponentArmorText;
             if (const QStringList cut = loaded.KeepRanges(); !cut.isEmpty())

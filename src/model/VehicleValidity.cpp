@@ -1,5 +1,7 @@
 #include "model/Vehicle.h"
 
+#include "model/DesignChoices.h"
+#include "model/EnumTexts.h"
 #include "model/Global.h"
 #include "model/RuleTables.h"
 #include "platform/Format.h"
@@ -50,6 +52,15 @@ void TVehicle::CheckWeaponPlacement(QString& Message)
     TWeaponTallies t;
     for (const TWeaponType& w : Weapons.Items)
         t.AddWeaponSpace(w.Location, w);
+
+    // A pod carries only the weapons of its kind; the rules below name a
+    // broken limit of the places instead.
+    for (const TWeaponType& w : Weapons.Items) {
+        if (IsPodPlace(*this, w.Location) && !PodTakes(*this, w)) {
+            Message = Format(QStringLiteral("Location %s not allowed for %s"), {LocationToStr(w.Location), w.Abbreviation});
+            break;
+        }
+    }
 
     const int sideSpace = CheckedAdd(Body.Space, Body.CargoSpace) / 3;
     const bool sidePods = HasSidePods();

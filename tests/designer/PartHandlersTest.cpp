@@ -1,6 +1,9 @@
 #include "DesignerWindow.h"
+#include "ModalAnswers.h"
 
+#include "model/DesignChoices.h"
 #include "model/Global.h"
+#include "model/Lookups.h"
 #include "model/Vehicle.h"
 
 #include <QApplication>
@@ -13,6 +16,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -147,8 +152,12 @@ TEST_F(PartHandlersTest, ABodyThatForcesSixWheelsOnASixWheelChassisTakesThemEith
     EXPECT_EQ(W->Vehicle().Axis, wl6Wheels2Axis);
 }
 
-TEST_F(PartHandlersTest, PlasticoreLocksTheTireOptionsButOffRoad)
+// Plasticore tires take no tire option but fireproofing: a chosen off-road
+// option is cleared from the radios and the design, neither held nor paid
+// for, and the player is told once.
+TEST_F(PartHandlersTest, PlasticoreLocksTheTireOptionsAndClearsOffRoad)
 {
+    TModalAnswers answers;
     W->rbTiresFrontRadial->click();
     W->chkTiresFrontSteelbelt->click();
     ASSERT_TRUE(W->Vehicle().TiresFront.Radial);
@@ -159,11 +168,22 @@ TEST_F(PartHandlersTest, PlasticoreLocksTheTireOptionsButOffRoad)
     EXPECT_FALSE(W->Vehicle().TiresFront.Radial);
     EXPECT_FALSE(W->Vehicle().TiresFront.Steelbelt);
 
+    EXPECT_EQ(answers.Messages, QStringList());
+
     W->rbTiresRearOffRoad->click();
     Choose(W->cbTireRear, QStringLiteral("Plasticore"));
-    EXPECT_TRUE(W->rbTiresRearOffRoad->isChecked());
+    EXPECT_TRUE(W->rbTiresRearNone->isChecked());
+    EXPECT_FALSE(W->rbTiresRearOffRoad->isChecked());
     EXPECT_FALSE(W->rbTiresRearOffRoad->isEnabled());
-    EXPECT_TRUE(W->Vehicle().TiresRear.OffRoad);
+    EXPECT_FALSE(W->Vehicle().TiresRear.OffRoad);
+    TTireType plain;
+    ASSERT_TRUE(FindTireType(QStringLiteral("Plasticore"), plain));
+    QStringList list;
+    EXPECT_EQ(W->lblTiresRearCost->text(),
+              QStringLiteral("$ %1").arg(W->Vehicle().GetTireCost(plain, list, false)));
+    EXPECT_EQ(W->lblCostVal->text(), QStringLiteral("$ %1").arg(ModelCost()));
+    EXPECT_EQ(answers.Messages,
+              QStringList{"Plasticore tires cannot be off-road: the off-road option of the rear tires was cleared."});
 
     Choose(W->cbTireFront, QStringLiteral("Standard"));
     EXPECT_TRUE(W->rbTiresFrontRadial->isEnabled());
@@ -369,3 +389,34 @@ TEST_F(ChoiceListTest, AListWithoutTheOversizeBodiesChoosesTheBodyByItsName)
 }
 
 } // namespace
+
+// Whatever boxes of the window the player ticks, in whichever order, the
+// design holds no choices that the model's table excludes: a box of a set
+// unticks the others of its set.
+TEST_F(PartHandlersTest, TickingEveryBoxLeavesNoChoicesTheTableExcludes)
+{
+    TModalAnswers answers;
+    Choose(W->cbGEngine, QStringLiteral("300 cid"));
+    QList<QCheckBox*> boxes;
+    for (QCheckBox* box : W->findChildren<QCheckBox*>())
+        if (box->isEnabled())
+            boxes << box;
+    ASSERT_GT(boxes.size(), 20);
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        for (QCheckBox* box : boxes)
+            box->setChecked(false);
+        QList<QCheckBox*> order = boxes;
+        if (reversed)
+            std::reverse(order.begin(), order.end());
+        for (QCheckBox* box : order)
+            if (box->isEnabled())
+                box->setChecked(true);
+        QStringList held;
+        ForEachChoiceClash(W->Vehicle(), [&held](TChoiceClash& c) { held << c.Text(); });
+        EXPECT_EQ(held, QStringList());
+        // The last ticked of each set stands.
+        EXPECT_TRUE(W->Vehicle().GasEngine.C != W->Vehicle().GasEngine.MC);
+        EXPECT_TRUE(W->Vehicle().Crew[0].TC != W->Vehicle().Crew[0].ITC);
+    }
+}

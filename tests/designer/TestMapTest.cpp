@@ -191,7 +191,7 @@ TEST_F(TestMapTest, ARightClickOnTheMapAlsoFires)
 TEST_F(TestMapTest, AClickOnTheCentreLineFiresTheWeaponsAheadOrBehind)
 {
     TModalAnswers answers;
-    // VMG at the front, FT and a mine dropper at the back, and an MML in each
+    // VMG at the front, FT and a mine dropper at the back, and a rocket in each
     // of the side pods, which face front.
     TfrmMain& window = Start({Path(QStringLiteral("Designs/Brickhouse.vx"))});
     Choose(window.cbAttackTarget, QStringLiteral("Map"));
@@ -300,8 +300,8 @@ TEST_F(TestMapTest, ASeededHitOnTheOpponentFillsTheLogAndTheStatisticsPage)
                                                                    "   VMG |     1 |   1 | 100 |   2 | 2.00\n"
                                                                    "    FT |     0 |   0 |   0 |   0 | 0.00\n"
                                                                    "    MD |     0 |   0 |   0 |   0 | 0.00\n"
-                                                                   "   MML |     1 |   0 |   0 |   0 | 0.00\n"
-                                                                   "   MML |     1 |   0 |   0 |   0 | 0.00\n"
+                                                                   "    MR |     1 |   0 |   0 |   0 | 0.00\n"
+                                                                   "    MR |     1 |   0 |   0 |   0 | 0.00\n"
                                                                    "-------+-------+-----+-----+-----+------\n"
                                                                    "   Sum |     3 |   1 |  33 |   2 | 2.00"));
     // The opponent ahead shows its back to the own car.

@@ -2,6 +2,7 @@
 #include "ModalAnswers.h"
 
 #include "designer/ScreenFit.h"
+#include "model/DesignChoices.h"
 #include "model/EnumTexts.h"
 #include "model/Global.h"
 #include "model/Lookups.h"
@@ -216,6 +217,54 @@ TEST_F(WeaponRowsTest, EachKindOfWeaponGetsTheOptionsItCanTake)
         EXPECT_EQ(Row("chkWeaponPulse", row) != nullptr, c.Pulse);
         ++row;
     }
+}
+
+// Every weapon of the rules gets the row the choices' table allows it, with
+// a turret and rocket side pods and with a top pod: an option's control is
+// there exactly when the weapon takes the option, the location list offers
+// the places the design offers it and the ammunition list its loads.
+TEST_F(WeaponRowsTest, EveryWeaponsRowOffersExactlyWhatTheTableAllows)
+{
+    StartWith();
+    Choose(W->cbBodyType, QStringLiteral("Van"));
+    const auto check = [this] {
+        const TVehicle& V = W->Vehicle();
+        for (int row = 0; row < V.WeaponCount(); ++row) {
+            const TWeaponType& weapon = V.Weapons.Items[row];
+            SCOPED_TRACE(weapon.Abbreviation.toStdString());
+            EXPECT_EQ(Row("cbWeaponSWC", row) != nullptr, WeaponTakes(weapon, &TWeaponType::SWC));
+            EXPECT_EQ(Row("chkWeaponExtraAmmo", row) != nullptr, WeaponTakes(weapon, &TWeaponType::ExtraAmmo));
+            EXPECT_EQ(Row("chkWeaponIR", row) != nullptr, WeaponTakes(weapon, &TWeaponType::LaserIR));
+            EXPECT_EQ(Row("chkWeaponPulse", row) != nullptr, WeaponTakes(weapon, &TWeaponType::LaserPulse));
+            QStringList places;
+            for (const TLocation place : OfferedPlaces(V, weapon))
+                places << LocationToStr(place);
+            EXPECT_EQ(Items(Row<QComboBox>("cbWeaponPosition", row)), places);
+            QStringList loads;
+            for (const TAmmoType& ammo : OfferedAmmo(V, weapon))
+                loads << ammo.Abbreviation;
+            if (const auto* list = Row<QComboBox>("cbWeaponAmmo", row)) {
+                QStringList shown;
+                for (const QString& entry : Items(list))
+                    shown << ParenthesisTextOrDash(entry);
+                EXPECT_EQ(shown, loads);
+            } else {
+                EXPECT_LE(loads.size(), 1);
+            }
+        }
+    };
+    Choose(W->cbAddOnTurret, QStringLiteral("One-space"));
+    Choose(W->cbAddOnEWP, QStringLiteral("One-Space Side"));
+    W->chkAddOnEWPRocket->setChecked(true);
+    for (int i = 0; i < W->cbWeapon->count(); ++i)
+        AddWeapon(W->cbWeapon->itemText(i));
+    ASSERT_EQ(W->Vehicle().WeaponCount(), W->cbWeapon->count());
+    ASSERT_TRUE(W->Vehicle().HasSidePods() && W->Vehicle().EWPR && W->Vehicle().Turret == tkOneSpace);
+    check();
+    TModalAnswers answers;
+    Choose(W->cbAddOnEWP, QStringLiteral("One-Space Top"));
+    ASSERT_TRUE(W->Vehicle().HasTopPod());
+    check();
 }
 
 TEST_F(WeaponRowsTest, ARowsChoicesGoIntoItsWeaponAndTheFiguresFollow)

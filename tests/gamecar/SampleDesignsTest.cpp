@@ -5,6 +5,8 @@
 
 #include "gamecar/OfficialDescription.h"
 #include "gamecar/OutsiderDescription.h"
+#include "model/DesignChoices.h"
+#include "model/EnumTexts.h"
 #include "model/Global.h"
 #include "model/RulesReaders.h"
 #include "model/SettingsVariables.h"
@@ -118,6 +120,24 @@ TEST_P(SampleDesignsTest, RoundTripKeepsFileAndFigures)
     EXPECT_EQ(a, b);
     EXPECT_EQ(built.GetTopSpeed(), loaded.GetTopSpeed());
     EXPECT_EQ(built.GetRange(), loaded.GetRange());
+}
+
+// A shipped design holds no choices that the rules exclude, and every weapon
+// sits in a place the design offers it: the rows' location lists show it
+// there, and no add-on change moves it.
+TEST_P(SampleDesignsTest, EverySampleKeepsEveryRuleOfTheChoices)
+{
+    TVehicle loaded;
+    QString err;
+    loaded.Load(ShippedDesigns + QLatin1Char('/') + FileName(), err);
+    ASSERT_EQ(err, QString());
+    EXPECT_TRUE(Errors.Texts().isEmpty());
+    QStringList clashes;
+    ForEachChoiceClash(loaded, [&clashes](TChoiceClash& c) { clashes << c.Text(); });
+    EXPECT_EQ(clashes, QStringList());
+    for (const TWeaponType& weapon : loaded.Weapons.Items)
+        EXPECT_TRUE(OfferedPlaces(loaded, weapon).contains(weapon.Location))
+            << weapon.Abbreviation.toStdString() << " at " << LocationToStr(weapon.Location).toStdString();
 }
 
 // The weight asked for alone is the report's total, and leaves the design's

@@ -3,6 +3,7 @@
 #include "SampleDesigns.h"
 #include "import/BuildDesign.h"
 #include "import/ImportResult.h"
+#include "model/DesignChoices.h"
 #include "model/Global.h"
 #include "model/DesignValues.h"
 #include "model/Vehicle.h"
@@ -497,7 +498,8 @@ TEST_F(BuildDesign, SixWheelsOnTwoOrThreeAxles)
     };
     for (const auto& Case : Cases) {
         THeadlessMain Main;
-        AcceptImport(ResultLines(QLatin1String(Case.Line)), Main);
+        // A van takes six wheels.
+        AcceptImport(ResultLines(QStringLiteral("* Type: Van\n") + QLatin1String(Case.Line)), Main);
         EXPECT_EQ(Main.Design.Axis, Case.Axis) << Case.Line;
     }
 }
@@ -587,4 +589,41 @@ INSTANTIATE_TEST_SUITE_P(Designs, StatBlockRoundTrip, ::testing::ValuesIn(Sample
 void PrintTo(const TSampleDesign& Design, std::ostream* Os)
 {
     *Os << Design.FileName;
+}
+
+// A line that gives choices the rules exclude on its own is built with the
+// first of each set; the rest is left out and shown with the line and why,
+// and the design holds no set of the table.
+TEST_F(BuildDesign, ChoicesThatExcludeEachOtherBuildTheFirstAndReportTheRest)
+{
+    const struct {
+        const char* Items;
+        const char* LeftOut;
+    } Cases[] = {
+        {"* Crew: Driver: Body Armor, Impact Armor, Targeting Computer, High-Res Targeting Computer",
+         "* Crew: Driver: Body Armor, Impact Armor, Targeting Computer, High-Res Targeting Computer ([Crew_0] "
+         "ImpactArmor=1: a crew member wears only one of body armor, improved body armor and impact armor)"},
+        {"* Engine: 100 cid Gas Engine  with Carburetor, Multibarrel Carburetor, Supercharger",
+         "* Engine: 100 cid Gas Engine  with Carburetor, Multibarrel Carburetor, Supercharger ([GasEngine] MC=1: an "
+         "engine takes only one of a carburetor and a multibarrel carburetor)"},
+        {"* Tires: Front & Rear Tires: Off-road Plasticore",
+         "* Tires: Front & Rear Tires: Off-road Plasticore ([TiresFront] OffRoad=1: Plasticore tires cannot be "
+         "radial, off-road or steel-belted)"},
+        {"* Weapons: \nfront:  Machine Gun (Ammo: HEAT)",
+         "* Weapons: front:  Machine Gun (Ammo: HEAT) ([Weapon_0] Ammo=HEAT: the Machine Gun takes no ammunition "
+         "HEAT)"},
+        {"* Weapons: \nback:  Minedropper (+SWC)",
+         "* Weapons: back:  Minedropper (+SWC) ([Weapon_0] SWC=1: the Minedropper takes no weapon computer)"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Items);
+        THeadlessMain Main;
+        const QString Report =
+            AcceptImport(ResultLines(QStringLiteral("* Name: Sets\n* Type: Van\n") + QLatin1String(Case.Items)), Main);
+        EXPECT_TRUE(Report.contains(QStringLiteral("Left out: ") + QLatin1String(Case.LeftOut) + QStringLiteral("\r\n")))
+            << Report.toStdString();
+        QStringList Held;
+        ForEachChoiceClash(Main.Design, [&Held](TChoiceClash& Clash) { Held << Clash.Text(); });
+        EXPECT_EQ(Held, QStringList());
+    }
 }

@@ -1,5 +1,6 @@
 #include "GeneratedDesigns.h"
 
+#include "model/DesignChoices.h"
 #include "model/DesignValues.h"
 #include "model/Global.h"
 #include "model/Vehicle.h"
@@ -285,4 +286,6 @@ void GenerateDesign(TVehicle& V, std::uint32_t Seed, bool WithHandGuns)
     DrawAddOnsAndArmor(V, D);
     DrawWeapons(V, D);
     DrawAccessories(V, D);
+    // Drawn options the rules exclude are dropped: a design keeps them all.
+    ForEachChoiceClash(V, [](TChoiceClash& Clash) { Clash.Drop(); });
 }

@@ -6,6 +6,7 @@
 #include "import/BuildDesign.h"
 #include "import/ImportResult.h"
 #include "import/TextSearch.h"
+#include "model/DesignChoices.h"
 #include "model/Global.h"
 #include "model/Lookups.h"
 
@@ -173,9 +174,9 @@ void GasCompact(TVehicle& V)
     V.Armor.TopM = 1;
     V.Armor.Top = 4;
     V.Armor.FP = true;
-    Mount(V, {"AC", locFront, "HEAT", true, false, true});
+    Mount(V, {"AC", locFront, "HD", true, false, true});
     Mount(V, {"AC", locFront, "Sabot", false, false, true});
-    Mount(V, {"VMG", locTurret, "APe"});
+    Mount(V, {"VMG", locTurret, "AP"});
     Mount(V, {"RL", locEWP});
     Mount(V, {"RL", locEWP});
 }
@@ -254,6 +255,8 @@ TEST_F(RoundTrip, OfficialDescriptionReadsBackToTheSameDesign)
                                                  std::pair{true, Joined}, std::pair{false, OneLine}}) {
                 TVehicle Original;
                 Design.Build(Original);
+                // An option its part does not take is left out of the import.
+                ForEachChoiceClash(Original, [](TChoiceClash& Clash) { Clash.Drop(); });
                 if (!WithHeader)
                     for (TCrewType& Seat : Original.Crew)
                         Seat.HandGun.clear();

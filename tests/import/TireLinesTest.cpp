@@ -139,7 +139,9 @@ TEST_F(TireLines, TireLinesAreBuiltAndUnplaceableItemsLeftWhole)
         // A tire is of one kind: the first named.
         {"HD solid tires", {"Front & Rear Tires: Heavy-Duty"}, "Heavy-Duty", "Heavy-Duty", "solid"},
         {"solid HD tires rear", {"Rear Tires: Solid"}, "Standard", "Solid", "HD"},
-        {"plasticore radial metal tires front", {"Front Tires: Plasticore Radial"}, "Plasticore Radial", "Standard",
+        // Plasticore takes no radial: stage 2 builds the kind and reports
+        // the option it leaves out.
+        {"plasticore radial metal tires front", {"Front Tires: Plasticore Radial"}, "Plasticore", "Standard",
          "metal"},
     };
     for (const auto& Case : Cases) {

@@ -2,6 +2,7 @@
 #include "common/FileBytes.h"
 #include "common/RecordingErrorSink.h"
 
+#include "model/DesignChoices.h"
 #include "model/DesignValues.h"
 #include "model/Global.h"
 #include "model/Vehicle.h"
@@ -212,10 +213,7 @@ TEST_F(DesignValuesTest, WhatIsSavedOpensAgainAndWhatWouldNotOpenIsNotSaved)
             d.Value = std::max(d.Value, d.Section.startsWith(QLatin1String("Accessories_")) ? 1 : d.Low);
         });
         // The roof keeps the first of the add-ons drawn for it.
-        ForEachDesignClash(design, [](TDesignClash& c) {
-            for (std::size_t i = 1; i < c.Values.size(); ++i)
-                c.Values[i].Value = 0;
-        });
+        ForEachChoiceClash(design, [](TChoiceClash& c) { c.Drop(); });
         ASSERT_TRUE(design.Save(Path("round.vx"))) << Errors.Texts().join(QLatin1Char('|')).toStdString();
         TVehicle back;
         QString err;

@@ -4,6 +4,7 @@
 #include "common/NoReadPermission.h"
 #include "common/RecordingErrorSink.h"
 
+#include "model/DesignChoices.h"
 #include "model/ErrorReport.h"
 #include "model/Global.h"
 #include "model/Vehicle.h"
@@ -59,6 +60,13 @@ private:
 };
 
 } // namespace
+
+// The report of the hand-written fixture's six wheels, which its mid-sized
+// body does not take.
+const QString SixWheelsDropped = QStringLiteral(
+    "Choices the rules exclude\r\n"
+    "Lines 3 and 21: [Body] BodyType=Mid-sized and [TiresRear] Axis=6 Wheels, 3 Axis cannot be held together: the "
+    "Mid-sized takes four wheels only; left out: [TiresRear] Axis=6 Wheels, 3 Axis");
 
 TEST_F(VehicleLoadTest, EveryFailedLookupNamesWhatTheFileSaid)
 {
@@ -188,7 +196,7 @@ TEST_F(VehicleLoadTest, AFileThatCannotBeReadIsRefusedNamingTheCause)
     QString err;
     v.Load(noRead, err);
     EXPECT_EQ(err.toStdString(), "");
-    EXPECT_EQ(Errors.Texts(), QStringList());
+    EXPECT_EQ(Errors.Texts(), QStringList{QStringLiteral("An error occured in Load:\r\n") + SixWheelsDropped});
 }
 
 // A section the file gives again is not read, as the first of a name is the
@@ -249,7 +257,8 @@ TEST_F(VehicleLoadTest, HandWrittenFileOfTheOlderLayout)
     QString err;
     v.Load(Fixture("handwritten.vx"), err);
     ASSERT_EQ(err, QString());
-    EXPECT_TRUE(Errors.Texts().isEmpty());
+    // A mid-sized body takes four wheels: the six are dropped, and said so.
+    EXPECT_EQ(Errors.Texts(), QStringList{QStringLiteral("An error occured in Load:\r\n") + SixWheelsDropped});
 
     // Names match without regard to case and come back as the table writes them.
     EXPECT_EQ(v.Body.Name, QStringLiteral("Mid-sized"));
@@ -269,7 +278,7 @@ TEST_F(VehicleLoadTest, HandWrittenFileOfTheOlderLayout)
     // The legacy tire section: sets, layout, guards and hubs, no options.
     EXPECT_EQ(v.TiresFront.Name, QStringLiteral("Plasticore"));
     EXPECT_EQ(v.TiresRear.Name, QStringLiteral("Heavy-Duty"));
-    EXPECT_EQ(v.Axis, wl6Wheels3Axis);
+    EXPECT_EQ(v.Axis, wl4Wheels);
     EXPECT_EQ(v.GuardsFront, 2);
     EXPECT_EQ(v.GuardsRear, 0);
     EXPECT_EQ(v.HubsFront, 0);
@@ -322,8 +331,9 @@ TEST_F(VehicleLoadTest, ComponentArmorIsIgnoredWithoutTheRule)
     EXPECT_EQ(v.Weapons.Items[0].CA, 0);
     EXPECT_EQ(v.Crew[1].CA, 0);
     // Said once for the whole file.
-    EXPECT_EQ(Errors.Texts(), QStringList{QStringLiteral("An error occured in Load:\r\nThe component armor the file "
-                                                         "holds was left out, as \"Allow Component Armor\" is off.")});
+    EXPECT_EQ(Errors.Texts(), QStringList{QStringLiteral("An error occured in Load:\r\n") + SixWheelsDropped
+                                          + QStringLiteral("\r\nThe component armor the file holds was left out, as "
+                                                           "\"Allow Component Armor\" is off.")});
 }
 
 TEST_F(VehicleLoadTest, NewerTireSectionsWinOverTheLegacyOne)
@@ -433,13 +443,17 @@ TEST_F(VehicleLoadTest, DamagedFileLoadsWithoutHarm)
     EXPECT_EQ(v.EquipmentAmount(13), 3);
     EXPECT_EQ(v.EquipmentAmount(4), 1);
     EXPECT_TRUE(v.Crew[1].Seat);
-    EXPECT_EQ(v.Crew[1].HandGun, QStringLiteral("Bazooka"));
+    // A hand weapon the rules do not know is left out, and said so.
+    EXPECT_EQ(v.Crew[1].HandGun, QString());
     // Bytes that are no UTF-8 are the older files' code page.
     EXPECT_EQ(v.Name, QStringLiteral("Stra\u00DFenkreuzer \u20AC"));
     EXPECT_EQ(Errors.Texts(), QStringList({"An error occured in Load:\r\n"
                                            "Sections given more than once\r\n"
                                            "Lines 2 and 7: [Body]\r\n"
-                                           "Only the first section of each name was read; the others were left out."}));
+                                           "Only the first section of each name was read; the others were left out.\r\n"
+                                           "Choices the rules exclude\r\n"
+                                           "Line 51: [Crew_1] HandGun=Bazooka cannot be held: the rules know no hand "
+                                           "weapon of that name; left out: [Crew_1] HandGun=Bazooka"}));
 }
 
 TEST_F(VehicleLoadTest, AHostileFileIsRefusedNamingItsFirstValueBeyondItsRangeAndCountingTheOthers)
@@ -450,8 +464,9 @@ TEST_F(VehicleLoadTest, AHostileFileIsRefusedNamingItsFirstValueBeyondItsRangeAn
     ASSERT_EQ(err, QString());
     // Opened without the rule, the file's component armor is left out and
     // said so.
-    EXPECT_EQ(Errors.Texts(), QStringList{QStringLiteral("An error occured in Load:\r\nThe component armor the file "
-                                                         "holds was left out, as \"Allow Component Armor\" is off.")});
+    EXPECT_EQ(Errors.Texts(), QStringList{QStringLiteral("An error occured in Load:\r\n") + SixWheelsDropped
+                                          + QStringLiteral("\r\nThe component armor the file holds was left out, as "
+                                                           "\"Allow Component Armor\" is off.")});
     Errors.Clear();
     const QString name = v.Name;
     v.Load(Fixture("hostile.vx"), err);
@@ -553,6 +568,8 @@ void SetEveryOption(TVehicle& v)
     v.Name = QStringLiteral(" Roadhog ");
     v.Author = QStringLiteral("\"Hank\"");
     v.Comment = QString(3000, QLatin1Char('x'));
+    // Of the options that exclude each other, the design holds the first.
+    ForEachChoiceClash(v, [](TChoiceClash& c) { c.Drop(); });
 }
 
 class VehicleSaveTest : public VehicleLoadTest

@@ -341,3 +341,39 @@ TEST_F(VehicleValidityTest, ReasonUnknownWhenACalculationFails)
     EXPECT_THROW(V.CheckValid(reason), EOverflow);
     EXPECT_EQ(reason, QStringLiteral("<Reason unknown>"));
 }
+
+// Pods carry the weapons of their kind alone: rocket pods one-shot rockets,
+// other pods the rest; the place a weapon sits in is the place the rows'
+// lists offer it. Any limit of the places that fails names that instead.
+TEST_F(VehicleValidityTest, APodCarriesOnlyTheWeaponsOfItsKind)
+{
+    const struct {
+        TEWPKind Pods;
+        bool Rockets;
+        const char* Weapon;
+        TLocation Location;
+        const char* Message;
+    } cases[] = {
+        {ewpOneSpaceSide, true, "HR", locLeft, ""},
+        {ewpOneSpaceSide, true, "MG", locRight, "Location right not allowed for MG"},
+        {ewpOneSpaceSide, false, "HR", locLeft, "Location left not allowed for HR"},
+        {ewpOneSpaceSide, false, "MG", locLeft, ""},
+        {ewpOneSpaceTop, true, "MG", locEWP, "Location EWP not allowed for MG"},
+        {ewpOneSpaceTop, false, "HR", locEWP, "Location EWP not allowed for HR"},
+        // A top pod leaves the sides to the body.
+        {ewpOneSpaceTop, true, "MG", locLeft, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        V.Weapons.Items.clear();
+        V.EWP = c.Pods;
+        V.EWPR = c.Rockets;
+        Mount(c.Weapon, c.Location);
+        EXPECT_EQ(Placement(), QString::fromLatin1(c.Message));
+    }
+    Mount("MG", locRight);
+    Mount("MG", locRight);
+    V.EWP = ewpOneSpaceSide;
+    V.EWPR = true;
+    EXPECT_EQ(Placement(), QStringLiteral("Space used in right EWP: 2.00, allowed: 1"));
+}

@@ -197,8 +197,8 @@ void Brickhouse(TVehicle& v)
     Mount(v, {"VMG", locFront, "-", false, true});
     Mount(v, {"FT", locBack});
     Mount(v, {"MD", locBack, "-", true});
-    Mount(v, {"MML", locLeft});
-    Mount(v, {"MML", locRight});
+    Mount(v, {"MR", locLeft});
+    Mount(v, {"MR", locRight});
     v.Armor.Front = 40;
     v.Armor.Left = 30;
     v.Armor.Right = 30;
