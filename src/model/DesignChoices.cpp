@@ -4,7 +4,6 @@
 #include "model/DesignValues.h"
 #include "model/EnumTexts.h"
 #include "model/Global.h"
-#include "model/Lookups.h"
 #include "model/Utils.h"
 #include "model/Vehicle.h"
 #include "platform/Format.h"
@@ -62,24 +61,32 @@ void VisitUntaken(const TDesignChoice& part, const QString& section, TOwner& own
     visit(clash);
 }
 
-// A turret, a top pod and a rocket platform each take the whole roof; side
-// pods go with any of them. A kind beyond the lists is no add-on of the
-// roof but a value beyond its range.
+// The add-ons the design holds on its roof, in the order the file holds
+// them: a turret, a top pod and a rocket platform each take the whole roof;
+// side pods go with any of them. A kind beyond the lists is no add-on of
+// the roof but a value beyond its range.
+std::vector<TDesignValue> OnRoof(TVehicle& V)
+{
+    std::vector<TDesignValue> onRoof;
+    for (const TDesignValue& addOn : AddOnValues(V))
+        if (addOn.InRange() && addOn.Value != 0 && !(&addOn.Value == &V.EWP && IsSidePodKind(V.EWP)))
+            onRoof.push_back(addOn);
+    return onRoof;
+}
+
 void VisitRoof(TVehicle& V, const TVisit& visit)
 {
-    std::vector<int*> onRoof;
+    const std::vector<TDesignValue> onRoof = OnRoof(V);
+    if (onRoof.size() < 2)
+        return;
     TChoiceClash roof{{}, S("the roof takes only one of a turret, a top pod and a rocket platform"), true,
                       [&onRoof] {
                           for (std::size_t i = 1; i < onRoof.size(); ++i)
-                              *onRoof[i] = 0;
+                              onRoof[i].Value = 0;
                       }};
-    for (const TDesignValue& addOn : AddOnValues(V))
-        if (addOn.InRange() && addOn.Value != 0 && !(&addOn.Value == &V.EWP && IsSidePodKind(V.EWP))) {
-            roof.Choices.push_back({addOn.Section, addOn.Key, QString::number(addOn.Value)});
-            onRoof.push_back(&addOn.Value);
-        }
-    if (roof.Choices.size() > 1)
-        visit(roof);
+    for (const TDesignValue& addOn : onRoof)
+        roof.Choices.push_back({addOn.Section, addOn.Key, QString::number(addOn.Value)});
+    visit(roof);
 }
 
 void VisitGasEngine(TVehicle& V, const TVisit& visit)
@@ -162,8 +169,7 @@ void VisitCrew(TVehicle& V, int seat, const TVisit& visit)
     const QString section = Format(S("Crew_%d"), {seat});
     TCrewType& crew = V.Crew[seat];
     VisitOneOf(section, crew, CrewGearFlags, CrewGearOneOf, visit);
-    THandGunType gun;
-    if (!crew.HandGun.isEmpty() && !FindHandGunType(crew.HandGun, gun)) {
+    if (!crew.HandGun.isEmpty() && !OfferedHandGuns().contains(crew.HandGun, Qt::CaseInsensitive)) {
         TChoiceClash clash{{{section, S("HandGun"), crew.HandGun}},
                            S("the rules know no hand weapon of that name"),
                            false,
@@ -223,6 +229,26 @@ void ForEachChoiceClash(TVehicle& V, const std::function<void(TChoiceClash&)>& V
         VisitWeapon(V, i, Visit);
     for (int seat = 0; seat < int(V.Crew.size()); ++seat)
         VisitCrew(V, seat, Visit);
+}
+
+QStringList OfferedHandGuns()
+{
+    QStringList names;
+    for (const THandGunType& gun : HandGunTypes.Items)
+        names << gun.Name;
+    return names;
+}
+
+std::vector<int*> RoofAddOnsExcludedBy(TVehicle& V, const int& Chosen)
+{
+    const std::vector<TDesignValue> onRoof = OnRoof(V);
+    std::vector<int*> others;
+    if (std::none_of(onRoof.begin(), onRoof.end(), [&Chosen](const TDesignValue& v) { return &v.Value == &Chosen; }))
+        return others;
+    for (const TDesignValue& addOn : onRoof)
+        if (&addOn.Value != &Chosen)
+            others.push_back(&addOn.Value);
+    return others;
 }
 
 bool GasEngineTakes(const TGEngineType& Engine, bool TGEngineType::*Option)
