@@ -19,6 +19,16 @@ QString S(const char* text)
 
 using TVisit = std::function<void(TChoiceClash&)>;
 
+// The choice of a key of the design file.
+TDesignChoice Chosen(const QString& section, const TDesignKey& key, const QString& value)
+{
+    return {section, S(key.Key), value};
+}
+TDesignChoice Chosen(const TDesignKey& key, const QString& value)
+{
+    return Chosen(SectionOf(key), key, value);
+}
+
 // A ticked option, as the file holds it.
 TDesignChoice Ticked(const QString& section, const char* key)
 {
@@ -91,18 +101,18 @@ void VisitRoof(TVehicle& V, const TVisit& visit)
 
 void VisitGasEngine(TVehicle& V, const TVisit& visit)
 {
-    const QString section = S("GasEngine");
+    const QString section = S(DesignKey::GasEngineSection);
     TGEngineType& gas = V.GasEngine;
     VisitOneOf(section, gas, GasEngineFlags, GasEngineOneOf, visit);
-    VisitUntaken({section, S("Type"), gas.Name}, section, gas, GasEngineFlags, &TGEngineType::SC,
+    VisitUntaken(Chosen(DesignKey::GasEngineType, gas.Name), section, gas, GasEngineFlags, &TGEngineType::SC,
                  GasEngineTakes(gas, &TGEngineType::SC), Format(S("the %s takes no supercharger"), {gas.Name}), visit);
 }
 
-void VisitTires(const char* name, TTireType& tire, const TVisit& visit)
+void VisitTires(const TDesignKey& name, TTireType& tire, const TVisit& visit)
 {
-    const QString section = S(name);
+    const QString section = SectionOf(name);
     VisitOneOf(section, tire, TireFlags, TireOneOf, visit);
-    const TDesignChoice part{section, S("Name"), tire.Name};
+    const TDesignChoice part = Chosen(name, tire.Name);
     const QString why = Format(S("%s tires cannot be radial, off-road or steel-belted"), {tire.Name});
     for (const auto& [key, flag] : TireFlags)
         VisitUntaken(part, section, tire, TireFlags, flag, TireTakes(tire, flag), why, visit);
@@ -112,7 +122,7 @@ void VisitSixWheels(TVehicle& V, const TVisit& visit)
 {
     if (V.Axis == wl4Wheels || BodyTakesSixWheels(V.Body))
         return;
-    TChoiceClash clash{{{S("Body"), S("BodyType"), V.Body.Name}, {S("TiresRear"), S("Axis"), WheelLayoutToStr(V.Axis)}},
+    TChoiceClash clash{{Chosen(DesignKey::BodyType, V.Body.Name), Chosen(DesignKey::Axis, WheelLayoutToStr(V.Axis))},
                        Format(S("the %s takes four wheels only"), {V.Body.Name}),
                        false,
                        [&V] { V.Axis = wl4Wheels; }};
@@ -148,15 +158,15 @@ bool AmmoOffered(const TVehicle& V, const TWeaponType& weapon)
 
 void VisitWeapon(TVehicle& V, int index, const TVisit& visit)
 {
-    const QString section = Format(S("Weapon_%d"), {index});
+    const QString section = SectionOf(DesignKey::WeaponName, index);
     TWeaponType& weapon = V.Weapons.Items[index];
     VisitOneOf(section, weapon, WeaponFlags, WeaponOneOf, visit);
-    const TDesignChoice part{section, S("Name"), weapon.Abbreviation};
+    const TDesignChoice part = Chosen(section, DesignKey::WeaponName, weapon.Abbreviation);
     for (const auto& [key, flag] : WeaponFlags)
         VisitUntaken(part, section, weapon, WeaponFlags, flag, WeaponTakes(weapon, flag),
                      Format(S("the %s takes no %s"), {weapon.Name, OptionName(flag)}), visit);
     if (!AmmoOffered(V, weapon)) {
-        TChoiceClash clash{{part, {section, S("Ammo"), weapon.Ammo}},
+        TChoiceClash clash{{part, Chosen(section, DesignKey::WeaponAmmo, weapon.Ammo)},
                            Format(S("the %s takes no ammunition %s"), {weapon.Name, weapon.Ammo}),
                            false,
                            [&weapon] { weapon.Ammo = S("-"); }};
@@ -166,11 +176,11 @@ void VisitWeapon(TVehicle& V, int index, const TVisit& visit)
 
 void VisitCrew(TVehicle& V, int seat, const TVisit& visit)
 {
-    const QString section = Format(S("Crew_%d"), {seat});
+    const QString section = SectionOf(DesignKey::HandGun, seat);
     TCrewType& crew = V.Crew[seat];
     VisitOneOf(section, crew, CrewGearFlags, CrewGearOneOf, visit);
     if (!crew.HandGun.isEmpty() && !OfferedHandGuns().contains(crew.HandGun, Qt::CaseInsensitive)) {
-        TChoiceClash clash{{{section, S("HandGun"), crew.HandGun}},
+        TChoiceClash clash{{Chosen(section, DesignKey::HandGun, crew.HandGun)},
                            S("the rules know no hand weapon of that name"),
                            false,
                            [&crew] { crew.HandGun.clear(); }};
@@ -221,8 +231,8 @@ QString TChoiceClash::DroppedText() const
 void ForEachChoiceClash(TVehicle& V, const std::function<void(TChoiceClash&)>& Visit)
 {
     VisitGasEngine(V, Visit);
-    VisitTires("TiresFront", V.TiresFront, Visit);
-    VisitTires("TiresRear", V.TiresRear, Visit);
+    VisitTires(DesignKey::FrontTires, V.TiresFront, Visit);
+    VisitTires(DesignKey::RearTires, V.TiresRear, Visit);
     VisitSixWheels(V, Visit);
     VisitRoof(V, Visit);
     for (int i = 0; i < V.WeaponCount(); ++i)
