@@ -4,6 +4,7 @@
 
 #include "designer/LoadError.h"
 
+#include "model/DesignKeys.h"
 #include "model/ErrorReport.h"
 #include "model/Vehicle.h"
 #include "platform/FileLookup.h"
@@ -167,25 +168,30 @@ TfrmLoad::TfrmLoad(QWidget* owner) : QDialog(owner)
 void TfrmLoad::GetVehicleData(const QString& FileName, TCarData& Data)
 {
     try {
-        const QString text = QStringLiteral("Text");
-        const QString preview = QStringLiteral("Preview");
         // Only the three sections shown are kept, whatever else the file
         // holds; a file far larger than any design is not read at all and
         // shows as one that cannot be read.
         const TProfileFile ini = QFileInfo(FileName).size() > LargestDesignFile
             ? TProfileFile::NewFile(FileName)
-            : TProfileFile(FileName, {text, QStringLiteral("Body"), preview});
-        Data.Name = ini.ReadString(text, QStringLiteral("Name"), QStringLiteral("<Text.Name not found>"));
-        Data.Author = ini.ReadString(text, QStringLiteral("Author"), QString());
-        Data.Comment = ini.ReadString(text, QStringLiteral("Comment"), QString());
-        Data.BodyType = ini.ReadString(QStringLiteral("Body"), QStringLiteral("BodyType"), QString());
-        Data.Year = ini.ReadInteger(preview, QStringLiteral("Year"), 0);
-        Data.Cost = ini.ReadInteger(preview, QStringLiteral("Cost"), 0);
-        Data.Weight = ini.ReadInteger(preview, QStringLiteral("Weight"), 0);
-        Data.HC = ini.ReadInteger(preview, QStringLiteral("HC"), 0);
-        Data.MaxSpeed = ini.ReadInteger(preview, QStringLiteral("MaxSpeed"), 0);
-        Data.MaxAcc = ini.ReadInteger(preview, QStringLiteral("MaxAcc"), 0);
-        Data.Range = ini.ReadInteger(preview, QStringLiteral("Range"), 0);
+            : TProfileFile(FileName, {SectionOf(DesignKey::Name), SectionOf(DesignKey::BodyType),
+                                      QString::fromLatin1(DesignKey::PreviewSection)});
+        const auto text = [&ini](const TDesignKey& key, const QString& absent) {
+            return ini.ReadString(SectionOf(key), QString::fromLatin1(key.Key), absent);
+        };
+        const auto number = [&ini](const TDesignKey& key) {
+            return ini.ReadInteger(SectionOf(key), QString::fromLatin1(key.Key), 0);
+        };
+        Data.Name = text(DesignKey::Name, QStringLiteral("<Text.Name not found>"));
+        Data.Author = text(DesignKey::Author, QString());
+        Data.Comment = text(DesignKey::Comment, QString());
+        Data.BodyType = text(DesignKey::BodyType, QString());
+        Data.Year = number(DesignKey::PreviewYear);
+        Data.Cost = number(DesignKey::PreviewCost);
+        Data.Weight = number(DesignKey::PreviewWeight);
+        Data.HC = number(DesignKey::PreviewHC);
+        Data.MaxSpeed = number(DesignKey::PreviewMaxSpeed);
+        Data.MaxAcc = number(DesignKey::PreviewMaxAcc);
+        Data.Range = number(DesignKey::PreviewRange);
     } catch (const std::exception& e) {
         ReportError(QString::fromUtf8(e.what()), QStringLiteral("GetVehicleData"), 2);
     }

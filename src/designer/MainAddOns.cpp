@@ -1,6 +1,6 @@
 // The add-on lists: turret, external weapon pods and rocket platform. Their
-// choices grow with the body size, and the roof takes only one of a turret,
-// a top pod and a rocket platform.
+// choices grow with the body size; which of them the roof takes together,
+// the model's table of choices says.
 
 #include "designer/MainWindow.h"
 #include "platform/widgets/Application.h"
@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QSpinBox>
+
+#include <tuple>
 
 namespace {
 
@@ -40,13 +42,6 @@ void FillAddOnList(QComboBox* list, const char* const (&entries)[N], int mostKin
     for (int kind = 0; kind <= mostKind && kind < int(N); ++kind)
         list->addItem(QLatin1String(entries[kind]));
     list->setCurrentIndex(chosen < list->count() ? chosen : 0);
-}
-
-// No pod, or a pod on the roof; a list without a choice is neither.
-bool NoneOrTopPod(const QComboBox* pods)
-{
-    const int kind = pods->currentIndex();
-    return kind >= 0 && !IsSidePodKind(kind);
 }
 
 // A kind that the list does not offer selects "None", so that the list and
@@ -126,14 +121,7 @@ void TfrmMain::cbAddOnTurretChange()
         return;
     Vehicle().Turret = turret;
     // Even a zero-space turret takes the roof; side pods stay.
-    if (turret > 0) {
-        if (NoneOrTopPod(cbAddOnEWP)) {
-            cbAddOnEWP->setCurrentIndex(0);
-            cbAddOnEWPChange();
-        }
-        cbRocketPlatform->setCurrentIndex(0);
-        cbRocketPlatformChange();
-    }
+    ClearRoofBesides(Vehicle().Turret);
     // The weapon rows' location lists follow the add-ons; this recalculates.
     RefreshWeaponWhere();
 }
@@ -145,12 +133,7 @@ void TfrmMain::cbAddOnEWPChange()
     if (pods < 0)
         return;
     Vehicle().EWP = pods;
-    if (Vehicle().HasTopPod()) {
-        cbAddOnTurret->setCurrentIndex(0);
-        cbRocketPlatform->setCurrentIndex(0);
-        cbAddOnTurretChange();
-        cbRocketPlatformChange();
-    }
+    ClearRoofBesides(Vehicle().EWP);
     HandleEWPArmor();
     HandleRocketVis();
     RefreshWeaponWhere();
@@ -163,17 +146,25 @@ void TfrmMain::cbRocketPlatformChange()
     if (platform < 0)
         return;
     Vehicle().RocketPlatform = platform;
-    if (platform > 0) {
-        if (NoneOrTopPod(cbAddOnEWP)) {
-            cbAddOnEWP->setCurrentIndex(0);
-            cbAddOnEWPChange();
-        }
-        cbAddOnTurret->setCurrentIndex(0);
-        cbAddOnTurretChange();
-    }
+    ClearRoofBesides(Vehicle().RocketPlatform);
     HandleEWPArmor();
     HandleRocketVis();
     RefreshWeaponWhere();
+}
+
+void TfrmMain::ClearRoofBesides(const int& Chosen)
+{
+    TVehicle& V = Vehicle();
+    const std::tuple<const int*, QComboBox*, void (TfrmMain::*)()> lists[] = {
+        {&V.Turret, cbAddOnTurret, &TfrmMain::cbAddOnTurretChange},
+        {&V.EWP, cbAddOnEWP, &TfrmMain::cbAddOnEWPChange},
+        {&V.RocketPlatform, cbRocketPlatform, &TfrmMain::cbRocketPlatformChange}};
+    for (const int* other : RoofAddOnsExcludedBy(V, Chosen))
+        for (const auto& [value, list, change] : lists)
+            if (value == other) {
+                list->setCurrentIndex(0);
+                (this->*change)();
+            }
 }
 
 void TfrmMain::chkAddOnEWPForwardClick()

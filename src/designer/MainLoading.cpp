@@ -5,6 +5,7 @@
 #include "designer/PageControl.h"
 
 #include "gamecar/Graphics.h"
+#include "model/DesignChoices.h"
 #include "model/ErrorReport.h"
 #include "model/Global.h"
 #include "model/Vehicle.h"
@@ -115,8 +116,7 @@ void TfrmMain::SetUpGUI()
     for (QComboBox* list : {cbDriverHandgun, cbGunnerHandgun}) {
         list->clear();
         list->addItem(QStringLiteral(" "));
-        for (const THandGunType& gun : HandGunTypes.Items)
-            list->addItem(gun.Name);
+        list->addItems(OfferedHandGuns());
     }
     FillEquipmentList();
     FillAddOnTurret(cbAddOnTurret);

@@ -194,6 +194,9 @@ public:
     void cbAddOnTurretChange();
     void cbAddOnEWPChange();
     void cbRocketPlatformChange();
+    // Clears, list and design, the add-ons that the roof's chosen one (the
+    // design's Turret, EWP or RocketPlatform) excludes, each by its handler.
+    void ClearRoofBesides(const int& Chosen);
     void chkAddOnEWPForwardClick();
     void chkAddOnEWPRocketClick();
     void HandleEWPArmor() override;

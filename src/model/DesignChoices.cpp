@@ -4,7 +4,6 @@
 #include "model/DesignValues.h"
 #include "model/EnumTexts.h"
 #include "model/Global.h"
-#include "model/Lookups.h"
 #include "model/Utils.h"
 #include "model/Vehicle.h"
 #include "platform/Format.h"
@@ -19,6 +18,16 @@ QString S(const char* text)
 }
 
 using TVisit = std::function<void(TChoiceClash&)>;
+
+// The choice of a key of the design file.
+TDesignChoice Chosen(const QString& section, const TDesignKey& key, const QString& value)
+{
+    return {section, S(key.Key), value};
+}
+TDesignChoice Chosen(const TDesignKey& key, const QString& value)
+{
+    return Chosen(SectionOf(key), key, value);
+}
 
 // A ticked option, as the file holds it.
 TDesignChoice Ticked(const QString& section, const char* key)
@@ -62,40 +71,48 @@ void VisitUntaken(const TDesignChoice& part, const QString& section, TOwner& own
     visit(clash);
 }
 
-// A turret, a top pod and a rocket platform each take the whole roof; side
-// pods go with any of them. A kind beyond the lists is no add-on of the
-// roof but a value beyond its range.
+// The add-ons the design holds on its roof, in the order the file holds
+// them: a turret, a top pod and a rocket platform each take the whole roof;
+// side pods go with any of them. A kind beyond the lists is no add-on of
+// the roof but a value beyond its range.
+std::vector<TDesignValue> OnRoof(TVehicle& V)
+{
+    std::vector<TDesignValue> onRoof;
+    for (const TDesignValue& addOn : AddOnValues(V))
+        if (addOn.InRange() && addOn.Value != 0 && !(&addOn.Value == &V.EWP && IsSidePodKind(V.EWP)))
+            onRoof.push_back(addOn);
+    return onRoof;
+}
+
 void VisitRoof(TVehicle& V, const TVisit& visit)
 {
-    std::vector<int*> onRoof;
+    const std::vector<TDesignValue> onRoof = OnRoof(V);
+    if (onRoof.size() < 2)
+        return;
     TChoiceClash roof{{}, S("the roof takes only one of a turret, a top pod and a rocket platform"), true,
                       [&onRoof] {
                           for (std::size_t i = 1; i < onRoof.size(); ++i)
-                              *onRoof[i] = 0;
+                              onRoof[i].Value = 0;
                       }};
-    for (const TDesignValue& addOn : AddOnValues(V))
-        if (addOn.InRange() && addOn.Value != 0 && !(&addOn.Value == &V.EWP && IsSidePodKind(V.EWP))) {
-            roof.Choices.push_back({addOn.Section, addOn.Key, QString::number(addOn.Value)});
-            onRoof.push_back(&addOn.Value);
-        }
-    if (roof.Choices.size() > 1)
-        visit(roof);
+    for (const TDesignValue& addOn : onRoof)
+        roof.Choices.push_back({addOn.Section, addOn.Key, QString::number(addOn.Value)});
+    visit(roof);
 }
 
 void VisitGasEngine(TVehicle& V, const TVisit& visit)
 {
-    const QString section = S("GasEngine");
+    const QString section = S(DesignKey::GasEngineSection);
     TGEngineType& gas = V.GasEngine;
     VisitOneOf(section, gas, GasEngineFlags, GasEngineOneOf, visit);
-    VisitUntaken({section, S("Type"), gas.Name}, section, gas, GasEngineFlags, &TGEngineType::SC,
+    VisitUntaken(Chosen(DesignKey::GasEngineType, gas.Name), section, gas, GasEngineFlags, &TGEngineType::SC,
                  GasEngineTakes(gas, &TGEngineType::SC), Format(S("the %s takes no supercharger"), {gas.Name}), visit);
 }
 
-void VisitTires(const char* name, TTireType& tire, const TVisit& visit)
+void VisitTires(const TDesignKey& name, TTireType& tire, const TVisit& visit)
 {
-    const QString section = S(name);
+    const QString section = SectionOf(name);
     VisitOneOf(section, tire, TireFlags, TireOneOf, visit);
-    const TDesignChoice part{section, S("Name"), tire.Name};
+    const TDesignChoice part = Chosen(name, tire.Name);
     const QString why = Format(S("%s tires cannot be radial, off-road or steel-belted"), {tire.Name});
     for (const auto& [key, flag] : TireFlags)
         VisitUntaken(part, section, tire, TireFlags, flag, TireTakes(tire, flag), why, visit);
@@ -105,7 +122,7 @@ void VisitSixWheels(TVehicle& V, const TVisit& visit)
 {
     if (V.Axis == wl4Wheels || BodyTakesSixWheels(V.Body))
         return;
-    TChoiceClash clash{{{S("Body"), S("BodyType"), V.Body.Name}, {S("TiresRear"), S("Axis"), WheelLayoutToStr(V.Axis)}},
+    TChoiceClash clash{{Chosen(DesignKey::BodyType, V.Body.Name), Chosen(DesignKey::Axis, WheelLayoutToStr(V.Axis))},
                        Format(S("the %s takes four wheels only"), {V.Body.Name}),
                        false,
                        [&V] { V.Axis = wl4Wheels; }};
@@ -141,15 +158,15 @@ bool AmmoOffered(const TVehicle& V, const TWeaponType& weapon)
 
 void VisitWeapon(TVehicle& V, int index, const TVisit& visit)
 {
-    const QString section = Format(S("Weapon_%d"), {index});
+    const QString section = SectionOf(DesignKey::WeaponName, index);
     TWeaponType& weapon = V.Weapons.Items[index];
     VisitOneOf(section, weapon, WeaponFlags, WeaponOneOf, visit);
-    const TDesignChoice part{section, S("Name"), weapon.Abbreviation};
+    const TDesignChoice part = Chosen(section, DesignKey::WeaponName, weapon.Abbreviation);
     for (const auto& [key, flag] : WeaponFlags)
         VisitUntaken(part, section, weapon, WeaponFlags, flag, WeaponTakes(weapon, flag),
                      Format(S("the %s takes no %s"), {weapon.Name, OptionName(flag)}), visit);
     if (!AmmoOffered(V, weapon)) {
-        TChoiceClash clash{{part, {section, S("Ammo"), weapon.Ammo}},
+        TChoiceClash clash{{part, Chosen(section, DesignKey::WeaponAmmo, weapon.Ammo)},
                            Format(S("the %s takes no ammunition %s"), {weapon.Name, weapon.Ammo}),
                            false,
                            [&weapon] { weapon.Ammo = S("-"); }};
@@ -159,12 +176,11 @@ void VisitWeapon(TVehicle& V, int index, const TVisit& visit)
 
 void VisitCrew(TVehicle& V, int seat, const TVisit& visit)
 {
-    const QString section = Format(S("Crew_%d"), {seat});
+    const QString section = SectionOf(DesignKey::HandGun, seat);
     TCrewType& crew = V.Crew[seat];
     VisitOneOf(section, crew, CrewGearFlags, CrewGearOneOf, visit);
-    THandGunType gun;
-    if (!crew.HandGun.isEmpty() && !FindHandGunType(crew.HandGun, gun)) {
-        TChoiceClash clash{{{section, S("HandGun"), crew.HandGun}},
+    if (!crew.HandGun.isEmpty() && !OfferedHandGuns().contains(crew.HandGun, Qt::CaseInsensitive)) {
+        TChoiceClash clash{{Chosen(section, DesignKey::HandGun, crew.HandGun)},
                            S("the rules know no hand weapon of that name"),
                            false,
                            [&crew] { crew.HandGun.clear(); }};
@@ -215,14 +231,34 @@ QString TChoiceClash::DroppedText() const
 void ForEachChoiceClash(TVehicle& V, const std::function<void(TChoiceClash&)>& Visit)
 {
     VisitGasEngine(V, Visit);
-    VisitTires("TiresFront", V.TiresFront, Visit);
-    VisitTires("TiresRear", V.TiresRear, Visit);
+    VisitTires(DesignKey::FrontTires, V.TiresFront, Visit);
+    VisitTires(DesignKey::RearTires, V.TiresRear, Visit);
     VisitSixWheels(V, Visit);
     VisitRoof(V, Visit);
     for (int i = 0; i < V.WeaponCount(); ++i)
         VisitWeapon(V, i, Visit);
     for (int seat = 0; seat < int(V.Crew.size()); ++seat)
         VisitCrew(V, seat, Visit);
+}
+
+QStringList OfferedHandGuns()
+{
+    QStringList names;
+    for (const THandGunType& gun : HandGunTypes.Items)
+        names << gun.Name;
+    return names;
+}
+
+std::vector<int*> RoofAddOnsExcludedBy(TVehicle& V, const int& Chosen)
+{
+    const std::vector<TDesignValue> onRoof = OnRoof(V);
+    std::vector<int*> others;
+    if (std::none_of(onRoof.begin(), onRoof.end(), [&Chosen](const TDesignValue& v) { return &v.Value == &Chosen; }))
+        return others;
+    for (const TDesignValue& addOn : onRoof)
+        if (&addOn.Value != &Chosen)
+            others.push_back(&addOn.Value);
+    return others;
 }
 
 bool GasEngineTakes(const TGEngineType& Engine, bool TGEngineType::*Option)

@@ -94,6 +94,14 @@ QVector<TAmmoType> OfferedAmmo(const TVehicle& V, const TWeaponType& Weapon);
 // lists: front, back, left, right, pod, turret, rocket platform.
 QVector<TLocation> OfferedPlaces(const TVehicle& V, const TWeaponType& Weapon);
 
+// The hand weapons a seat may hold: those the rules know, in their order.
+QStringList OfferedHandGuns();
+
+// The add-ons on the roof that the chosen one (the design's Turret, EWP or
+// RocketPlatform) excludes: the others the design holds there while the
+// chosen one takes the roof; none while it is none or a pair of side pods.
+std::vector<int*> RoofAddOnsExcludedBy(TVehicle& V, const int& Chosen);
+
 // Whether the design's pods take the weapon: rocket pods one-shot rockets
 // only, other pods every other weapon.
 bool PodTakes(const TVehicle& V, const TWeaponType& Weapon);

@@ -53,9 +53,14 @@ public:
         TDesignValue v{section, QString::fromLatin1(key), value, low, high};
         FVisit(v);
     }
-    void operator()(const char* section, const char* key, int& value, int low, int high) const
+    void operator()(const TDesignKey& key, int& value, int low, int high) const
     {
-        (*this)(QString::fromLatin1(section), key, value, low, high);
+        (*this)(SectionOf(key), key.Key, value, low, high);
+    }
+    // A key of a numbered section.
+    void operator()(const TDesignKey& key, int number, int& value, int low, int high) const
+    {
+        (*this)(SectionOf(key, number), key.Key, value, low, high);
     }
 
 private:
@@ -72,11 +77,12 @@ QString TDesignValue::OutOfRangeText() const
 
 std::array<TDesignValue, 3> AddOnValues(TVehicle& V)
 {
-    const QString section = QStringLiteral("Weapon");
-    return {TDesignValue{section, QStringLiteral("Turret"), V.Turret, tkNone, MostTurretKind(V.Body.Nr)},
-            TDesignValue{section, QStringLiteral("EWP"), V.EWP, ewpNone, MostEWPKind(V.Body.Nr)},
-            TDesignValue{section, QStringLiteral("RocketPlatform"), V.RocketPlatform, 0,
-                         MostRocketPlatformKind(V.Body.Nr)}};
+    const auto value = [](const TDesignKey& key, int& value, int low, int high) {
+        return TDesignValue{SectionOf(key), QString::fromLatin1(key.Key), value, low, high};
+    };
+    return {value(DesignKey::Turret, V.Turret, tkNone, MostTurretKind(V.Body.Nr)),
+            value(DesignKey::EWP, V.EWP, ewpNone, MostEWPKind(V.Body.Nr)),
+            value(DesignKey::RocketPlatform, V.RocketPlatform, 0, MostRocketPlatformKind(V.Body.Nr))};
 }
 
 int MostTurretKind(int BodyNr)
@@ -107,26 +113,27 @@ int MostComponentArmor(double Spaces)
 void ForEachDesignValue(TVehicle& V, const std::function<void(TDesignValue&)>& Visit)
 {
     const TValueVisitor visit(Visit);
-    visit("PowerCellEngine", "ISC", V.PowerCellEngine.ISC, 0, MostBoosts);
-    visit("GasEngine", "TankSize", V.TankSize, 0, MostTankSize);
-    visit("GasEngine", "NO", V.GasEngine.NO, 0, MostBoosts);
-    visit("Engine", "CA", V.EngineCA, 0, MostComponentArmor(EngineSpaces(V)));
+    visit(DesignKey::PlantISC, V.PowerCellEngine.ISC, 0, MostBoosts);
+    visit(DesignKey::TankSize, V.TankSize, 0, MostTankSize);
+    visit(DesignKey::GasEngineNO, V.GasEngine.NO, 0, MostBoosts);
+    visit(DesignKey::EngineCA, V.EngineCA, 0, MostComponentArmor(EngineSpaces(V)));
 
-    visit("TiresFront", "Guards", V.GuardsFront, 0, MostGuardPoints);
-    visit("TiresFront", "Hubs", V.HubsFront, 0, MostGuardPoints);
-    visit("TiresRear", "Guards", V.GuardsRear, 0, MostGuardPoints);
-    visit("TiresRear", "Hubs", V.HubsRear, 0, MostGuardPoints);
+    visit(DesignKey::FrontGuards, V.GuardsFront, 0, MostGuardPoints);
+    visit(DesignKey::FrontHubs, V.HubsFront, 0, MostGuardPoints);
+    visit(DesignKey::RearGuards, V.GuardsRear, 0, MostGuardPoints);
+    visit(DesignKey::RearHubs, V.HubsRear, 0, MostGuardPoints);
 
     for (const auto& [key, points] : ArmorPoints)
-        visit("Armor", key, V.Armor.*points, 0, points == &TArmor::EWP ? MostPodArmorPoints : MostArmorPoints);
+        visit(QString::fromLatin1(DesignKey::ArmorSection), key, V.Armor.*points, 0,
+              points == &TArmor::EWP ? MostPodArmorPoints : MostArmorPoints);
 
     for (TDesignValue& addOn : AddOnValues(V))
         Visit(addOn);
     int weapons = V.WeaponCount();
-    visit("Weapon", "Number", weapons, 0, MostDesignWeapons);
+    visit(DesignKey::WeaponCount, weapons, 0, MostDesignWeapons);
     for (int i = 0; i < V.WeaponCount(); ++i) {
         TWeaponType& w = V.Weapons.Items[i];
-        visit(Format(QStringLiteral("Weapon_%d"), {i}), "CA", w.CA, 0, MostComponentArmor(w.Space));
+        visit(DesignKey::WeaponCA, i, w.CA, 0, MostComponentArmor(w.Space));
     }
 
     int fitted = 0;
@@ -135,13 +142,13 @@ void ForEachDesignValue(TVehicle& V, const std::function<void(TDesignValue&)>& V
             continue;
         // A kind without a spin is fitted once; an amount of 0 is one not
         // fitted, which the file does not hold.
-        visit(Format(QStringLiteral("Accessories_%d"), {fitted}), "Amount", e.Amount, 0, std::max(e.MaxAmt, 1));
+        visit(DesignKey::AccessoryAmount, fitted, e.Amount, 0, std::max(e.MaxAmt, 1));
         ++fitted;
     }
-    visit("Accessories", "Number", fitted, 0, MostDesignAccessories());
+    visit(DesignKey::AccessoryCount, fitted, 0, MostDesignAccessories());
 
     for (int k = 0; k < 2; ++k)
-        visit(Format(QStringLiteral("Crew_%d"), {k}), "CA", V.Crew[k].CA, 0, MostComponentArmor(SeatSpaces));
+        visit(DesignKey::SeatCA, k, V.Crew[k].CA, 0, MostComponentArmor(SeatSpaces));
 }
 
 QString DesignValuesReport(const QStringList& OutOfRange, const QStringList& Clashes)

@@ -174,6 +174,7 @@ private:
     {
         return Ini.ReadString(section, S(key), def);
     }
+    QString Str(const TDesignKey& key, const QString& def) const { return Str(SectionOf(key), key.Key, def); }
     // A whole number too long for the integers is as much beyond its range
     // as one that fits them, and is refused, not read as the default.
     int Int(const QString& section, const char* key, int def = 0)
@@ -189,23 +190,33 @@ private:
         return value;
     }
     int Int(const char* section, const char* key, int def = 0) { return Int(S(section), key, def); }
+    int Int(const TDesignKey& key) { return Int(SectionOf(key), key.Key); }
     bool Bool(const QString& section, const char* key, bool def = false) const
     {
         return Ini.ReadBool(section, S(key), def);
     }
-    bool Bool(const char* section, const char* key, bool def = false) const { return Bool(S(section), key, def); }
+    bool Bool(const TDesignKey& key, bool def = false) const { return Bool(SectionOf(key), key.Key, def); }
+    // The flags of a record, each by its key in the section.
+    template <typename TOwner, std::size_t N>
+    void ReadFlags(const QString& section, const TFlagKey<TOwner> (&keys)[N], TOwner& owner) const
+    {
+        for (const auto& [key, flag] : keys)
+            owner.*flag = Bool(section, key);
+    }
     // Component armor is read only while the rule allows it; what the file
     // holds of it otherwise is left out and noted.
-    void ReadComponentArmor(const QString& section, int& points, bool& fireproof)
+    void ReadComponentArmor(const QString& section, const TDesignKey& pointsKey, const TDesignKey& fireproofKey,
+                            int& points, bool& fireproof)
     {
         if (AllowCA) {
-            points = Int(section, "CA");
-            fireproof = Bool(section, "CA_FP");
+            points = Int(section, pointsKey.Key);
+            fireproof = Bool(section, fireproofKey.Key);
             return;
         }
         points = 0;
         fireproof = false;
-        FIgnoredCA = FIgnoredCA || Ini.ReadInteger(section, S("CA"), 0) != 0 || Bool(section, "CA_FP");
+        FIgnoredCA = FIgnoredCA || Ini.ReadInteger(section, S(pointsKey.Key), 0) != 0
+                     || Bool(section, fireproofKey.Key);
     }
 
     // The rules record of that name into the design's field; false with the
@@ -222,46 +233,38 @@ private:
 
     bool ReadBody()
     {
-        if (!Lookup(FindBodyType, Str("Body", "BodyType", QString()), V.Body, "Body Type '%s' not found"))
+        if (!Lookup(FindBodyType, Str(DesignKey::BodyType, QString()), V.Body, "Body Type '%s' not found"))
             return false;
-        V.Streamlined = Bool("Body", "Streamlined");
-        if (!Lookup(FindChassisType, Str("Body", "Chassis", QString()), V.Chassis, "Chassis Type '%s' not found"))
+        V.Streamlined = Bool(DesignKey::Streamlined);
+        if (!Lookup(FindChassisType, Str(DesignKey::Chassis, QString()), V.Chassis, "Chassis Type '%s' not found"))
             return false;
-        V.CAFrame = Bool("Body", "CAFrame");
-        V.Rollcage = Bool("Body", "Rollcage");
-        return Lookup(FindSuspensionType, Str("Body", "Suspension", QString()), V.Suspension,
+        V.CAFrame = Bool(DesignKey::CAFrame);
+        V.Rollcage = Bool(DesignKey::Rollcage);
+        return Lookup(FindSuspensionType, Str(DesignKey::Suspension, QString()), V.Suspension,
                       "Suspension Type '%s' not found");
     }
 
     bool ReadEngines()
     {
         TCEngineType& plant = V.PowerCellEngine;
-        if (!Lookup(FindCEngineType, Str("PowerCellEngine", "Type", QString()), plant,
+        if (!Lookup(FindCEngineType, Str(DesignKey::PlantType, QString()), plant,
                     "Power Cell Engine Type '%s' not found"))
             return false;
-        for (const auto& [key, flag] : PlantFlags)
-            plant.*flag = Bool("PowerCellEngine", key);
-        plant.ISC = Int("PowerCellEngine", "ISC");
+        ReadFlags(S(DesignKey::PlantSection), PlantFlags, plant);
+        plant.ISC = Int(DesignKey::PlantISC);
 
         TGEngineType& gas = V.GasEngine;
-        if (!Lookup(FindGEngineType, Str("GasEngine", "Type", QString()), gas, "GasEngine Type '%s' not found"))
+        if (!Lookup(FindGEngineType, Str(DesignKey::GasEngineType, QString()), gas, "GasEngine Type '%s' not found"))
             return false;
-        if (!Lookup(FindGasTankType, Str("GasEngine", "TankType", QString()), V.GasTank,
-                    "Gas Tank Type '%s' not found"))
+        if (!Lookup(FindGasTankType, Str(DesignKey::TankType, QString()), V.GasTank, "Gas Tank Type '%s' not found"))
             return false;
-        V.TankSize = Int("GasEngine", "TankSize");
-        for (const auto& [key, flag] : GasEngineFlags)
-            gas.*flag = Bool("GasEngine", key);
-        gas.NO = Int("GasEngine", "NO");
+        V.TankSize = Int(DesignKey::TankSize);
+        ReadFlags(S(DesignKey::GasEngineSection), GasEngineFlags, gas);
+        gas.NO = Int(DesignKey::GasEngineNO);
 
-        ReadComponentArmor(S("Engine"), V.EngineCA, V.EngineCA_FP);
+        ReadComponentArmor(S(DesignKey::EngineSection), DesignKey::EngineCA, DesignKey::EngineCAFP, V.EngineCA,
+                           V.EngineCA_FP);
         return true;
-    }
-
-    void ReadTireOptions(const char* section, TTireType& tire) const
-    {
-        for (const auto& [key, flag] : TireFlags)
-            tire.*flag = Bool(section, key);
     }
 
     bool ReadTires()
@@ -282,20 +285,20 @@ private:
             V.HubsRear = Int("Tires", "HubsRear");
         }
 
-        const QString front = Str("TiresFront", "Name", QString());
+        const QString front = Str(DesignKey::FrontTires, QString());
         if (front.isEmpty())
             return true;
         if (!Lookup(FindTireType, front, V.TiresFront, "Front Tire Type '%s' not found"))
             return false;
-        ReadTireOptions("TiresFront", V.TiresFront);
-        if (!Lookup(FindTireType, Str("TiresRear", "Name", QString()), V.TiresRear, "Rear Tire Type '%s' not found"))
+        ReadFlags(S(DesignKey::FrontTiresSection), TireFlags, V.TiresFront);
+        if (!Lookup(FindTireType, Str(DesignKey::RearTires, QString()), V.TiresRear, "Rear Tire Type '%s' not found"))
             return false;
-        ReadTireOptions("TiresRear", V.TiresRear);
-        V.Axis = StrToWheelLayout(Str("TiresRear", "Axis", QString()));
-        V.GuardsFront = Int("TiresFront", "Guards");
-        V.GuardsRear = Int("TiresRear", "Guards");
-        V.HubsFront = Int("TiresFront", "Hubs");
-        V.HubsRear = Int("TiresRear", "Hubs");
+        ReadFlags(S(DesignKey::RearTiresSection), TireFlags, V.TiresRear);
+        V.Axis = StrToWheelLayout(Str(DesignKey::Axis, QString()));
+        V.GuardsFront = Int(DesignKey::FrontGuards);
+        V.GuardsRear = Int(DesignKey::RearGuards);
+        V.HubsFront = Int(DesignKey::FrontHubs);
+        V.HubsRear = Int(DesignKey::RearHubs);
         return true;
     }
 
@@ -303,42 +306,43 @@ private:
     {
         TArmor& a = V.Armor;
         for (const auto& [key, points] : ArmorPoints)
-            a.*points = Int("Armor", key);
-        V.Sloped = Bool("Armor", "Sloped");
-        a.FP = Bool("Armor", "FP");
-        a.LR = Bool("Armor", "LR");
+            a.*points = Int(DesignKey::ArmorSection, key);
+        V.Sloped = Bool(DesignKey::Sloped);
+        a.FP = Bool(DesignKey::ArmorFP);
+        a.LR = Bool(DesignKey::ArmorLR);
     }
 
     bool ReadWeapons()
     {
-        V.Turret = Int("Weapon", "Turret");
-        V.EWP = Int("Weapon", "EWP");
-        V.EWPFF = Bool("Weapon", "EWPFF", true);
-        V.EWPR = Bool("Weapon", "EWPR");
-        V.RocketPlatform = Int("Weapon", "RocketPlatform");
-        const int number = Int("Weapon", "Number");
+        V.Turret = Int(DesignKey::Turret);
+        V.EWP = Int(DesignKey::EWP);
+        V.EWPFF = Bool(DesignKey::EWPFF, true);
+        V.EWPR = Bool(DesignKey::EWPR);
+        V.RocketPlatform = Int(DesignKey::RocketPlatform);
+        const int number = Int(DesignKey::WeaponCount);
         if (number > MostDesignWeapons) {
             Err = Format(S("The file holds %d weapons, more than the %d a design may hold"),
                          {number, MostDesignWeapons});
             return false;
         }
-        if (!CountInRange("Weapon", number, MostDesignWeapons))
+        if (!CountInRange(DesignKey::WeaponCount, number, MostDesignWeapons))
             return true;
         for (int i = 0; i < number; ++i) {
-            const QString section = Format(S("Weapon_%d"), {i});
+            const QString section = SectionOf(DesignKey::WeaponName, i);
             if (!Ini.SectionExists(section)) {
                 Err = Format(S("The file holds %d weapons ([Weapon] Number, line %d), but no section [%s]"),
-                             {number, int(Ini.LineOf(S("Weapon"), S("Number"))), section});
+                             {number, int(Ini.LineOf(SectionOf(DesignKey::WeaponCount), S(DesignKey::WeaponCount.Key))),
+                              section});
                 return false;
             }
             TWeaponType w;
-            if (!Lookup(FindWeaponType, Str(section, "Name", QString()), w, "Weapon Abbreviation '%s' not found"))
+            if (!Lookup(FindWeaponType, Str(section, DesignKey::WeaponName.Key, QString()), w,
+                        "Weapon Abbreviation '%s' not found"))
                 return false;
-            w.Location = StrToLocation(Str(section, "Location", QString()));
-            for (const auto& [key, flag] : WeaponFlags)
-                w.*flag = Bool(section, key);
-            w.Ammo = Str(section, "Ammo", S("-"));
-            ReadComponentArmor(section, w.CA, w.CA_FP);
+            w.Location = StrToLocation(Str(section, DesignKey::WeaponLocation.Key, QString()));
+            ReadFlags(section, WeaponFlags, w);
+            w.Ammo = Str(section, DesignKey::WeaponAmmo.Key, S("-"));
+            ReadComponentArmor(section, DesignKey::WeaponCA, DesignKey::WeaponCAFP, w.CA, w.CA_FP);
             int index = 0;
             V.AddWeapon(w, index);
         }
@@ -349,12 +353,12 @@ private:
     // knows it (so a file survives a renumbered table), else its Nr.
     int AccessoryNr(const QString& section)
     {
-        const QString name = Str(section, "Name", QString());
+        const QString name = Str(section, DesignKey::AccessoryName.Key, QString());
         if (!name.isEmpty())
             for (const TEquipmentType& e : V.Equipment.Items)
                 if (QString::compare(e.Name, name, Qt::CaseInsensitive) == 0)
                     return e.Nr;
-        return Int(section, "Nr");
+        return Int(section, DesignKey::AccessoryNr.Key);
     }
 
     // The numbers below the count that have an accessory section in the
@@ -363,12 +367,12 @@ private:
     // edit) changes no accessory.
     QVector<int> AccessorySections(int number) const
     {
-        const QString prefix = S("Accessories_");
+        const QString prefix = S(DesignKey::AccessoriesSection);
         QVector<int> found;
         for (const QString& name : Ini.ReadSections()) {
             int j = -1;
             if (name.startsWith(prefix, Qt::CaseInsensitive) && TryStrToInt(name.mid(prefix.size()), j) && j >= 0
-                && j < number && QString::compare(name, Format(S("Accessories_%d"), {j}), Qt::CaseInsensitive) == 0)
+                && j < number && QString::compare(name, prefix + QString::number(j), Qt::CaseInsensitive) == 0)
                 found.append(j);
         }
         std::sort(found.begin(), found.end());
@@ -380,18 +384,19 @@ private:
     // report, so that a file of thousands of them makes one box.
     void ReadAccessories()
     {
-        const int number = Int("Accessories", "Number");
-        if (!CountInRange("Accessories", number, MostDesignAccessories()))
+        const int number = Int(DesignKey::AccessoryCount);
+        if (!CountInRange(DesignKey::AccessoryCount, number, MostDesignAccessories()))
             return;
         for (const int j : AccessorySections(number)) {
-            const QString section = Format(S("Accessories_%d"), {j});
-            const QString info = Str(section, "Info", QString());
-            const int amount = Int(section, "Amount");
+            const QString section = SectionOf(DesignKey::AccessoryInfo, j);
+            const QString info = Str(section, DesignKey::AccessoryInfo.Key, QString());
+            const int amount = Int(section, DesignKey::AccessoryAmount.Key);
             const int nr = AccessoryNr(section);
             const bool known = std::any_of(V.Equipment.Items.cbegin(), V.Equipment.Items.cend(),
                                            [nr](const TEquipmentType& e) { return e.Nr == nr; });
             if (!known && amount != 0) {
-                FUnknownAccessories << TUnknownAccessory{section, nr, amount, Ini.LineOf(section, S("Nr"))};
+                FUnknownAccessories << TUnknownAccessory{section, nr, amount,
+                                                         Ini.LineOf(section, S(DesignKey::AccessoryNr.Key))};
                 continue;
             }
             V.SetEquipment(nr, amount, info);
@@ -404,10 +409,10 @@ private:
     // the file's sections, one beyond the range is no design's. The design
     // file's table has the count too, as the design holds it; the one of the
     // file is checked before its sections are read.
-    bool CountInRange(const char* section, int number, int most)
+    bool CountInRange(const TDesignKey& key, int number, int most)
     {
         int counted = number;
-        const TDesignValue count{S(section), S("Number"), counted, 0, most};
+        const TDesignValue count{SectionOf(key), S(key.Key), counted, 0, most};
         if (count.InRange())
             return true;
         FOutOfRange << TProblem{Ini.LineOf(count.Section, count.Key), count.OutOfRangeText()};
@@ -463,14 +468,13 @@ private:
     void ReadCrew()
     {
         for (int k = 0; k < 2; ++k) {
-            const QString section = Format(S("Crew_%d"), {k});
+            const QString section = SectionOf(DesignKey::Seat, k);
             TCrewType& c = V.Crew[k];
             // The driver's seat is never empty.
-            c.Seat = k == 0 || Bool(section, "Seat");
-            for (const auto& [key, flag] : CrewGearFlags)
-                c.*flag = Bool(section, key);
-            c.HandGun = Str(section, "HandGun", QString());
-            ReadComponentArmor(section, c.CA, c.CA_FP);
+            c.Seat = k == 0 || Bool(section, DesignKey::Seat.Key);
+            ReadFlags(section, CrewGearFlags, c);
+            c.HandGun = Str(section, DesignKey::HandGun.Key, QString());
+            ReadComponentArmor(section, DesignKey::SeatCA, DesignKey::SeatCAFP, c.CA, c.CA_FP);
         }
     }
 
@@ -481,9 +485,9 @@ private:
             return false;
         ReadAccessories();
         ReadCrew();
-        V.Name = Str("Text", "Name", S("<Name>"));
-        V.Author = Str("Text", "Author", S("<Author>"));
-        V.Comment = Str("Text", "Comment", S("<Comment>"));
+        V.Name = Str(DesignKey::Name, S("<Name>"));
+        V.Author = Str(DesignKey::Author, S("<Author>"));
+        V.Comment = Str(DesignKey::Comment, S("<Comment>"));
         return true;
     }
 
@@ -537,7 +541,8 @@ QString FiguresError(const TVehicle& design, const EError& error)
     QVector<TCandidate> largest;
     TVehicle copy = design;
     ForEachDesignValue(copy, [&](TDesignValue& v) {
-        if (v.Value != 0 && v.Key != S("Number"))
+        // The counts of weapons and accessories share their key.
+        if (v.Value != 0 && v.Key != S(DesignKey::WeaponCount.Key))
             largest.append(TCandidate{v.Section, v.Key, v.Value});
     });
     std::stable_sort(largest.begin(), largest.end(),
@@ -585,93 +590,92 @@ public:
         WriteWeapons();
         WriteAccessories();
         WriteCrew();
-        Str("Text", "Name", V.Name);
-        Str("Text", "Author", V.Author);
-        Str("Text", "Comment", V.Comment);
+        Str(DesignKey::Name, V.Name);
+        Str(DesignKey::Author, V.Author);
+        Str(DesignKey::Comment, V.Comment);
     }
 
 private:
+    // A key of a section of its own, or of the numbered section given.
+    void Str(const TDesignKey& key, const QString& value) { Str(SectionOf(key), key.Key, value); }
     void Str(const QString& section, const char* key, const QString& value) { Ini.WriteString(section, S(key), value); }
-    void Str(const char* section, const char* key, const QString& value) { Str(S(section), key, value); }
+    void Int(const TDesignKey& key, int value) { Int(SectionOf(key), key.Key, value); }
     void Int(const QString& section, const char* key, int value) { Ini.WriteInteger(section, S(key), value); }
-    void Int(const char* section, const char* key, int value) { Int(S(section), key, value); }
+    void Bool(const TDesignKey& key, bool value) { Bool(SectionOf(key), key.Key, value); }
     void Bool(const QString& section, const char* key, bool value) { Ini.WriteBool(section, S(key), value); }
-    void Bool(const char* section, const char* key, bool value) { Bool(S(section), key, value); }
+
+    template <typename TOwner, std::size_t N>
+    void Flags(const QString& section, const TFlagKey<TOwner> (&keys)[N], const TOwner& owner)
+    {
+        for (const auto& [key, flag] : keys)
+            Bool(section, key, owner.*flag);
+    }
 
     void WriteBodyAndEngines()
     {
-        Str("Body", "BodyType", V.Body.Name);
-        Str("Body", "Chassis", V.Chassis.Name);
-        Str("Body", "Suspension", V.Suspension.Name);
-        Bool("Body", "Streamlined", V.Streamlined);
-        Bool("Body", "CAFrame", V.CAFrame);
-        Bool("Body", "Rollcage", V.Rollcage);
+        Str(DesignKey::BodyType, V.Body.Name);
+        Str(DesignKey::Chassis, V.Chassis.Name);
+        Str(DesignKey::Suspension, V.Suspension.Name);
+        Bool(DesignKey::Streamlined, V.Streamlined);
+        Bool(DesignKey::CAFrame, V.CAFrame);
+        Bool(DesignKey::Rollcage, V.Rollcage);
 
         const TCEngineType& plant = V.PowerCellEngine;
-        Str("PowerCellEngine", "Type", plant.Name);
-        for (const auto& [key, flag] : PlantFlags)
-            Bool("PowerCellEngine", key, plant.*flag);
-        Int("PowerCellEngine", "ISC", plant.ISC);
+        Str(DesignKey::PlantType, plant.Name);
+        Flags(S(DesignKey::PlantSection), PlantFlags, plant);
+        Int(DesignKey::PlantISC, plant.ISC);
 
         const TGEngineType& gas = V.GasEngine;
-        Str("GasEngine", "Type", gas.Name);
-        Str("GasEngine", "TankType", V.GasTank.Name);
-        Int("GasEngine", "TankSize", V.TankSize);
-        for (const auto& [key, flag] : GasEngineFlags)
-            Bool("GasEngine", key, gas.*flag);
-        Int("GasEngine", "NO", gas.NO);
+        Str(DesignKey::GasEngineType, gas.Name);
+        Str(DesignKey::TankType, V.GasTank.Name);
+        Int(DesignKey::TankSize, V.TankSize);
+        Flags(S(DesignKey::GasEngineSection), GasEngineFlags, gas);
+        Int(DesignKey::GasEngineNO, gas.NO);
 
-        Int("Engine", "CA", V.EngineCA);
-        Bool("Engine", "CA_FP", V.EngineCA_FP);
-    }
-
-    void WriteTireOptions(const char* section, const TTireType& tire)
-    {
-        for (const auto& [key, flag] : TireFlags)
-            Bool(section, key, tire.*flag);
+        Int(DesignKey::EngineCA, V.EngineCA);
+        Bool(DesignKey::EngineCAFP, V.EngineCA_FP);
     }
 
     void WriteTires()
     {
-        Str("TiresFront", "Name", V.TiresFront.Name);
-        WriteTireOptions("TiresFront", V.TiresFront);
-        Int("TiresFront", "Guards", V.GuardsFront);
-        Int("TiresFront", "Hubs", V.HubsFront);
-        Str("TiresRear", "Name", V.TiresRear.Name);
-        Str("TiresRear", "Axis", WheelLayoutToStr(V.Axis));
-        WriteTireOptions("TiresRear", V.TiresRear);
-        Int("TiresRear", "Guards", V.GuardsRear);
-        Int("TiresRear", "Hubs", V.HubsRear);
+        Str(DesignKey::FrontTires, V.TiresFront.Name);
+        Flags(S(DesignKey::FrontTiresSection), TireFlags, V.TiresFront);
+        Int(DesignKey::FrontGuards, V.GuardsFront);
+        Int(DesignKey::FrontHubs, V.HubsFront);
+        Str(DesignKey::RearTires, V.TiresRear.Name);
+        Str(DesignKey::Axis, WheelLayoutToStr(V.Axis));
+        Flags(S(DesignKey::RearTiresSection), TireFlags, V.TiresRear);
+        Int(DesignKey::RearGuards, V.GuardsRear);
+        Int(DesignKey::RearHubs, V.HubsRear);
     }
 
     void WriteArmor()
     {
         const TArmor& a = V.Armor;
         for (const auto& [key, points] : ArmorPoints)
-            Int("Armor", key, a.*points);
-        Bool("Armor", "Sloped", V.Sloped);
-        Bool("Armor", "FP", a.FP);
-        Bool("Armor", "LR", a.LR);
+            Int(S(DesignKey::ArmorSection), key, a.*points);
+        Bool(DesignKey::Sloped, V.Sloped);
+        Bool(DesignKey::ArmorFP, a.FP);
+        Bool(DesignKey::ArmorLR, a.LR);
     }
 
     void WriteWeapons()
     {
-        Int("Weapon", "Turret", V.Turret);
-        Int("Weapon", "EWP", V.EWP);
-        Bool("Weapon", "EWPFF", V.EWPFF);
-        Bool("Weapon", "EWPR", V.EWPR);
-        Int("Weapon", "RocketPlatform", V.RocketPlatform);
-        Int("Weapon", "Number", V.WeaponCount());
+        Int(DesignKey::Turret, V.Turret);
+        Int(DesignKey::EWP, V.EWP);
+        Bool(DesignKey::EWPFF, V.EWPFF);
+        Bool(DesignKey::EWPR, V.EWPR);
+        Int(DesignKey::RocketPlatform, V.RocketPlatform);
+        Int(DesignKey::WeaponCount, V.WeaponCount());
         for (int i = 0; i < V.WeaponCount(); ++i) {
-            const QString section = Format(S("Weapon_%d"), {i});
+            const QString section = SectionOf(DesignKey::WeaponName, i);
             const TWeaponType& w = V.Weapons.Items[i];
-            Str(section, "Name", w.Abbreviation);
-            Str(section, "Location", LocationToStr(w.Location));
-            for (const auto& [key, flag] : WeaponFlags)
-                Bool(section, key, w.*flag);
-            Int(section, "CA", w.CA);
-            Bool(section, "CA_FP", w.CA_FP);
-            Str(section, "Ammo", w.Ammo);
+            Str(section, DesignKey::WeaponName.Key, w.Abbreviation);
+            Str(section, DesignKey::WeaponLocation.Key, LocationToStr(w.Location));
+            Flags(section, WeaponFlags, w);
+            Int(section, DesignKey::WeaponCA.Key, w.CA);
+            Bool(section, DesignKey::WeaponCAFP.Key, w.CA_FP);
+            Str(section, DesignKey::WeaponAmmo.Key, w.Ammo);
         }
     }
 
@@ -681,29 +685,28 @@ private:
         for (const TEquipmentType& e : V.Equipment.Items) {
             if (e.Amount == 0)
                 continue;
-            const QString section = Format(S("Accessories_%d"), {n});
-            Int(section, "Nr", e.Nr);
-            Int(section, "Amount", e.Amount);
-            Str(section, "Info", e.Info);
+            const QString section = SectionOf(DesignKey::AccessoryNr, n);
+            Int(section, DesignKey::AccessoryNr.Key, e.Nr);
+            Int(section, DesignKey::AccessoryAmount.Key, e.Amount);
+            Str(section, DesignKey::AccessoryInfo.Key, e.Info);
             // Older readers ignore the name; it finds the accessory again
             // when the table's numbers change.
-            Str(section, "Name", e.Name);
+            Str(section, DesignKey::AccessoryName.Key, e.Name);
             ++n;
         }
-        Int("Accessories", "Number", n);
+        Int(DesignKey::AccessoryCount, n);
     }
 
     void WriteCrew()
     {
         for (int k = 0; k < 2; ++k) {
-            const QString section = Format(S("Crew_%d"), {k});
+            const QString section = SectionOf(DesignKey::Seat, k);
             const TCrewType& c = V.Crew[k];
-            Bool(section, "Seat", c.Seat);
-            for (const auto& [key, flag] : CrewGearFlags)
-                Bool(section, key, c.*flag);
-            Str(section, "HandGun", c.HandGun);
-            Bool(section, "CA_FP", c.CA_FP);
-            Int(section, "CA", c.CA);
+            Bool(section, DesignKey::Seat.Key, c.Seat);
+            Flags(section, CrewGearFlags, c);
+            Str(section, DesignKey::HandGun.Key, c.HandGun);
+            Bool(section, DesignKey::SeatCAFP.Key, c.CA_FP);
+            Int(section, DesignKey::SeatCA.Key, c.CA);
         }
     }
 
@@ -773,14 +776,16 @@ bool TVehicle::Save(const QString& FileName)
 
         // The design browser's preview, computed afresh for the saved design.
         // The weight report runs before the figures that read its result.
-        const QString preview = S("Preview");
-        ini.WriteInteger(preview, S("Year"), GetYear(YearList));
-        ini.WriteInteger(preview, S("Cost"), GetCost(CostList));
-        ini.WriteInteger(preview, S("Weight"), GetWeight(WeightList));
-        ini.WriteInteger(preview, S("HC"), GetHC());
-        ini.WriteInteger(preview, S("MaxSpeed"), GetTopSpeed());
-        ini.WriteInteger(preview, S("MaxAcc"), GetAcceleration());
-        ini.WriteInteger(preview, S("Range"), GetRange());
+        const auto write = [&ini](const TDesignKey& key, int value) {
+            ini.WriteInteger(SectionOf(key), S(key.Key), value);
+        };
+        write(DesignKey::PreviewYear, GetYear(YearList));
+        write(DesignKey::PreviewCost, GetCost(CostList));
+        write(DesignKey::PreviewWeight, GetWeight(WeightList));
+        write(DesignKey::PreviewHC, GetHC());
+        write(DesignKey::PreviewMaxSpeed, GetTopSpeed());
+        write(DesignKey::PreviewMaxAcc, GetAcceleration());
+        write(DesignKey::PreviewRange, GetRange());
 
         const QByteArray bytes = ini.ToBytes();
         if (bytes.size() > LargestDesignFile) {

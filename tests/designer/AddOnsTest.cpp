@@ -1,5 +1,7 @@
 #include "DesignerWindow.h"
 
+#include "model/DesignChoices.h"
+#include "model/DesignValues.h"
 #include "model/Global.h"
 #include "model/Vehicle.h"
 
@@ -112,6 +114,52 @@ TEST_F(AddOnsTest, TheRoofTakesOneOfTurretTopPodAndRocketPlatform)
     TVehicle copy = W->Vehicle();
     QStringList list;
     EXPECT_EQ(W->lblCostVal->text(), QStringLiteral("$ %1").arg(copy.GetCost(list)));
+}
+
+// Every kind of every add-on list, chosen after every kind of each other
+// list, keeps the kind chosen before unless the choices' table names the two
+// as a set the roof cannot hold; the design then holds no set of the table.
+TEST_F(AddOnsTest, EveryPairOfAddOnsKeepsTheRoofRuleOfTheTable)
+{
+    Choose(W->cbBodyType, QStringLiteral("Van"));
+    const std::vector<QComboBox*> lists = {W->cbAddOnTurret, W->cbAddOnEWP, W->cbRocketPlatform};
+    TVehicle& V = W->Vehicle();
+    ASSERT_EQ(AddOnValues(V).size(), lists.size());
+    int cleared = 0;
+    for (std::size_t first = 0; first < lists.size(); ++first)
+        for (std::size_t then = 0; then < lists.size(); ++then) {
+            if (then == first)
+                continue;
+            for (int firstKind = 1; firstKind < lists[first]->count(); ++firstKind)
+                for (int thenKind = 1; thenKind < lists[then]->count(); ++thenKind) {
+                    for (QComboBox* list : lists)
+                        Choose(list, QStringLiteral("None"));
+                    Choose(lists[first], lists[first]->itemText(firstKind));
+                    Choose(lists[then], lists[then]->itemText(thenKind));
+                    SCOPED_TRACE((lists[first]->objectName() + QLatin1Char(' ') + QString::number(firstKind) +
+                                  QStringLiteral(", then ") + lists[then]->objectName() + QLatin1Char(' ') +
+                                  QString::number(thenKind))
+                                     .toStdString());
+                    // The two alone, as the table sees them.
+                    TVehicle both = V;
+                    for (TDesignValue& addOn : AddOnValues(both))
+                        addOn.Value = 0;
+                    AddOnValues(both)[first].Value = firstKind;
+                    AddOnValues(both)[then].Value = thenKind;
+                    bool excluded = false;
+                    ForEachChoiceClash(both, [&excluded](TChoiceClash&) { excluded = true; });
+                    cleared += excluded;
+
+                    const std::array<TDesignValue, 3> held = AddOnValues(V);
+                    EXPECT_EQ(held[then].Value, thenKind);
+                    EXPECT_EQ(held[first].Value, excluded ? 0 : firstKind);
+                    for (std::size_t k = 0; k < lists.size(); ++k)
+                        EXPECT_EQ(lists[k]->currentIndex(), held[k].Value) << lists[k]->objectName().toStdString();
+                    ForEachChoiceClash(V, [](TChoiceClash& c) { ADD_FAILURE() << c.Text().toStdString(); });
+                }
+        }
+    // Both outcomes were met.
+    EXPECT_GT(cleared, 0);
 }
 
 TEST_F(AddOnsTest, PodArmorPodOptionsAndFirepowerShowOnlyForWhatIsFitted)

@@ -420,3 +420,23 @@ TEST_F(PartHandlersTest, TickingEveryBoxLeavesNoChoicesTheTableExcludes)
         EXPECT_TRUE(W->Vehicle().Crew[0].TC != W->Vehicle().Crew[0].ITC);
     }
 }
+
+// Both seats' hand-weapon lists offer no hand weapon but those the model
+// says a seat may hold, after the blank entry of none; each chosen leaves
+// the design without a set of the table.
+TEST_F(PartHandlersTest, TheHandWeaponListsOfferWhatTheModelAllows)
+{
+    W->cbGunnerSeat->click();
+    for (QComboBox* list : {W->cbDriverHandgun, W->cbGunnerHandgun}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        QStringList entries;
+        for (int i = 0; i < list->count(); ++i)
+            entries << list->itemText(i);
+        EXPECT_EQ(entries, QStringList{QStringLiteral(" ")} + OfferedHandGuns());
+        for (const QString& entry : entries) {
+            Choose(list, entry);
+            ForEachChoiceClash(W->Vehicle(), [](TChoiceClash& c) { ADD_FAILURE() << c.Text().toStdString(); });
+        }
+    }
+    EXPECT_EQ(W->Vehicle().Crew[1].HandGun, OfferedHandGuns().last());
+}

@@ -1,4 +1,5 @@
 #include "RulesFixture.h"
+#include "common/ChoiceClashes.h"
 #include "common/RecordingErrorSink.h"
 
 #include "model/DesignChoices.h"
@@ -12,66 +13,9 @@
 
 namespace {
 
-// One set of the table as the design held it.
-struct TSet {
-    std::vector<TDesignChoice> Choices;
-    QString Text;
-    QString Dropped;
-    bool Refused;
-};
-
 class DesignChoicesTest : public ::testing::Test
 {
 protected:
-    // A design that holds every set of the table at least once: a body of
-    // four wheels on six, every roof add-on, every gas-engine option on an
-    // engine that takes no supercharger, Plasticore tires with every option,
-    // every weapon of the rules with every option and an ammunition it does
-    // not take where there is one, and both seats with all their gear and a
-    // hand weapon the rules do not know.
-    static TVehicle Everything()
-    {
-        TVehicle v;
-        v.Body = TRulesFixture::Body(QStringLiteral("Subcompact"));
-        v.Axis = wl6Wheels3Axis;
-        v.PowerCellEngine = TRulesFixture::CEngine(QStringLiteral("Medium"));
-        v.GasEngine = TRulesFixture::GEngine(QStringLiteral("30 cid"));
-        TGEngineType& g = v.GasEngine;
-        g.C = g.MC = g.TH = g.BP = g.TC = g.VTC = g.SC = true;
-        v.TiresFront = TRulesFixture::Tire(QStringLiteral("Plasticore"));
-        v.TiresRear = TRulesFixture::Tire(QStringLiteral("Standard"));
-        for (TTireType* t : {&v.TiresFront, &v.TiresRear})
-            t->Radial = t->OffRoad = t->Racing = t->Steelbelt = t->Fireproof = true;
-        v.Turret = tkZeroSpace;
-        v.EWP = ewpOneSpaceTop;
-        v.RocketPlatform = 1;
-        for (TWeaponType w : WeaponTypes.Items) {
-            w.ExtraAmmo = w.SWC = w.HRSWC = w.LaserIR = w.LaserPulse = true;
-            for (const TAmmoType& a : AmmoTypes.Items)
-                if (!a.Weapons.contains(QLatin1Char(';') + w.Abbreviation + QLatin1Char(';'))
-                    && a.Weapons != QLatin1String(";-ALL-;")) {
-                    w.Ammo = a.Abbreviation;
-                    break;
-                }
-            int index = 0;
-            v.AddWeapon(w, index);
-        }
-        for (TCrewType& c : v.Crew) {
-            c.Seat = c.BodyArmor = c.ImprovedBodyArmor = c.ImpactArmor = c.TC = c.ITC = true;
-            c.HandGun = QStringLiteral("Bazooka");
-        }
-        return v;
-    }
-
-    static std::vector<TSet> Sets(TVehicle v)
-    {
-        std::vector<TSet> sets;
-        ForEachChoiceClash(v, [&sets](TChoiceClash& c) {
-            sets.push_back({c.Choices, c.Text(), c.DroppedText(), c.Refused});
-        });
-        return sets;
-    }
-
     QString Path(const char* name) const { return Dir.filePath(QString::fromLatin1(name)); }
 
     TRulesFixture Rules;
@@ -103,15 +47,15 @@ QString AtLines(const TProfileFile& file, const std::vector<TDesignChoice>& choi
 // named with its lines once; the design that opens holds no set.
 TEST_F(DesignChoicesTest, EverySetOfTheTableInAFileIsRefusedOrLeftOutNamingItsLines)
 {
-    const std::vector<TSet> sets = Sets(Everything());
-    TVehicle clean = Everything();
+    const std::vector<TChoiceSet> sets = ChoiceSets(HoldingEveryChoiceClash());
+    TVehicle clean = HoldingEveryChoiceClash();
     ForEachChoiceClash(clean, [](TChoiceClash& c) { c.Drop(); });
-    ASSERT_TRUE(Sets(clean).empty());
+    ASSERT_TRUE(ChoiceSets(clean).empty());
     ASSERT_TRUE(clean.Save(Path("clean.vx"))) << Errors.Texts().join(QLatin1Char('|')).toStdString();
 
     int refused = 0;
     int dropped = 0;
-    for (const TSet& set : sets) {
+    for (const TChoiceSet& set : sets) {
         SCOPED_TRACE(set.Text.toStdString());
         TProfileFile file(Path("clean.vx"));
         for (const TDesignChoice& c : set.Choices)
@@ -132,7 +76,7 @@ TEST_F(DesignChoicesTest, EverySetOfTheTableInAFileIsRefusedOrLeftOutNamingItsLi
             EXPECT_EQ(Errors.Texts(), QStringList{QStringLiteral("An error occured in Load:\r\n"
                                                                  "Choices the rules exclude\r\n")
                                                   + at + set.Text + QStringLiteral("; left out: ") + set.Dropped});
-            EXPECT_TRUE(Sets(v).empty());
+            EXPECT_TRUE(ChoiceSets(v).empty());
         }
         // The clean file again for the next set.
         ASSERT_TRUE(clean.Save(Path("clean.vx")));
@@ -146,9 +90,9 @@ TEST_F(DesignChoicesTest, EverySetOfTheTableInAFileIsRefusedOrLeftOutNamingItsLi
 // clashes Open would leave out saves, and opens without them.
 TEST_F(DesignChoicesTest, SaveRefusesTheSetsOpenRefuses)
 {
-    TVehicle v = Everything();
+    TVehicle v = HoldingEveryChoiceClash();
     QStringList refused;
-    for (const TSet& set : Sets(v))
+    for (const TChoiceSet& set : ChoiceSets(v))
         if (set.Refused)
             refused << set.Text;
     EXPECT_FALSE(v.Save(Path("all.vx")));
@@ -169,15 +113,15 @@ TEST_F(DesignChoicesTest, SaveRefusesTheSetsOpenRefuses)
     back.Load(Path("kept.vx"), err);
     EXPECT_EQ(err, QString());
     EXPECT_EQ(Errors.Texts().size(), 1);
-    EXPECT_TRUE(Sets(back).empty());
+    EXPECT_TRUE(ChoiceSets(back).empty());
 }
 
 // Exact texts of a set of each kind.
 TEST_F(DesignChoicesTest, TheTextsNameTheChoicesAndWhy)
 {
-    TVehicle v = Everything();
+    TVehicle v = HoldingEveryChoiceClash();
     QStringList texts;
-    for (const TSet& set : Sets(v))
+    for (const TChoiceSet& set : ChoiceSets(v))
         texts << set.Text;
     for (const char* text : {
              "[GasEngine] C=1 and [GasEngine] MC=1 cannot be held together: an engine takes only one of a carburetor "
