@@ -76,6 +76,12 @@ bool IsSentence(const QString& Words)
     return Count >= 3;
 }
 
+namespace {
+
+// Whether a bracket's text (without the brackets) is an aside of its own
+// ("we wanted a flamethrower, but ...") rather than what belongs to the item
+// before it, its loads, options, places and sizes: a piece of it is a
+// sentence.
 bool IsNote(const QString& Bracket)
 {
     int Depth = 0;
@@ -94,6 +100,8 @@ bool IsNote(const QString& Bracket)
     }
     return false;
 }
+
+} // namespace
 
 QStringList TakeNotes(QString& Item)
 {

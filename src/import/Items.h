@@ -28,12 +28,6 @@ bool IsProse(const QString& Rest);
 // the part read ("Flux condenser Large Power Plant").
 bool IsSentence(const QString& Words);
 
-// Whether a bracket's text (without the brackets) is an aside of its own
-// ("we wanted a flamethrower, but ...") rather than what belongs to the item
-// before it, its loads, options, places and sizes: a piece of it is a
-// sentence.
-bool IsNote(const QString& Bracket);
-
 // The brackets of Item that are asides, each with its brackets, taken out of
 // it in the order they stood; the item keeps the rest.
 QStringList TakeNotes(QString& Item);

@@ -305,7 +305,7 @@ QVector<TLocation> OfferedPlaces(const TVehicle& V, const TWeaponType& Weapon)
 {
     const bool podTakesIt = PodTakes(V, Weapon);
     const bool sidePods = V.HasSidePods();
-    const bool topPod = V.EWP > 0 && !sidePods;
+    const bool topPod = V.HasTopPod();
     QVector<TLocation> places;
     // The mount points name each place between semicolons, in any case.
     const auto offer = [&places, &Weapon](TLocation location, const char* mount, bool allowed) {
